@@ -1,0 +1,44 @@
+#pragma once
+// The tab window: a button bar, five pages and a status bar. Created hidden
+// at start-up, shown modally by the main window's commands, only hidden when
+// closed, so everything changed on it is still there at the next showing.
+
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "FileDialogs.h"
+#include "Forms.h"
+#include "StdCtrls.h"
+#include "Timers.h"
+
+class TfrmOnglet : public TForm {
+    Q_OBJECT
+public:
+    // The frame of the window.
+    TStatusBar* StatusBar = nullptr;
+    TPanel* PanelHaut = nullptr;
+    TSpeedButton* SpBtnLeft = nullptr;
+    TSpeedButton* SpBtnUp = nullptr;
+    TSpeedButton* SpBtnDown = nullptr;
+    TSpeedButton* SpBtnRight = nullptr;
+    TButton* plbtnTrans = nullptr;
+    TPageControl* PageControl = nullptr;
+    TTabSheet* tbshtPolice = nullptr;
+    TTabSheet* tbshtDateHeure = nullptr;
+    TTabSheet* tbshtGeo = nullptr;
+    TTabSheet* tbshtLangage = nullptr;
+    TTabSheet* tbshtDragDrop = nullptr;
+    TOpenDialog* OpenDialog = nullptr;
+    TFontDialog* FontDialog = nullptr;
+    TTimer* Timer1 = nullptr;
+
+    void FormCreate(TObject* Sender);
+    void SpBtnClick(TObject* Sender);
+
+protected:
+    void BuildLayout() override;
+
+private:
+    TTabSheet* Page(const char* name, const QString& caption);
+};
+
+extern TfrmOnglet* frmOnglet;

@@ -1,0 +1,67 @@
+// The tab window's layout description: its frame and its five pages.
+
+#include "Onglet.h"
+
+TTabSheet* TfrmOnglet::Page(const char* name, const QString& caption)
+{
+    auto* page = Make<TTabSheet>(name, PageControl, {});
+    page->Caption = caption;
+    PageControl->AddPage(page);
+    return page;
+}
+
+void TfrmOnglet::BuildLayout()
+{
+    SetCaption(QStringLiteral("frmOnglet"));
+    OnCreate = Bind(this, &TfrmOnglet::FormCreate);
+
+    StatusBar = Make<TStatusBar>("StatusBar", Client(), {0, 329, 536, 19});
+    SetAlign(StatusBar, alBottom);
+    StatusBar->AddPanel(200);
+    StatusBar->AddPanel(50);
+
+    PanelHaut = Make<TPanel>("PanelHaut", Client(), {0, 0, 536, 33});
+    SetAlign(PanelHaut, alTop);
+
+    plbtnTrans = Make<TButton>("plbtnTrans", PanelHaut, {160, 6, 91, 25});
+    plbtnTrans->SetCaption(QStringLiteral("Test transtipage"));
+    plbtnTrans->OnClick = Bind(this, &TfrmOnglet::SpBtnClick);
+
+    struct Arrow {
+        TSpeedButton*& button;
+        const char* name;
+        int left;
+        QString glyph;
+        QString spokenName;
+    };
+    //        button      name          left  glyph                                        spoken name
+    for (const Arrow& arrow : {Arrow{SpBtnLeft,  "SpBtnLeft",   32, QStringLiteral(":/resources/glyphs/arrow-left.svg"),  QStringLiteral("Flèche gauche")},
+                               Arrow{SpBtnUp,    "SpBtnUp",     64, QStringLiteral(":/resources/glyphs/arrow-up.svg"),    QStringLiteral("Flèche haut")},
+                               Arrow{SpBtnDown,  "SpBtnDown",   96, QStringLiteral(":/resources/glyphs/arrow-down.svg"),  QStringLiteral("Flèche bas")},
+                               Arrow{SpBtnRight, "SpBtnRight", 128, QStringLiteral(":/resources/glyphs/arrow-right.svg"), QStringLiteral("Flèche droite")}}) {
+        arrow.button = Make<TSpeedButton>(arrow.name, PanelHaut, {arrow.left, 8, 23, 22});
+        arrow.button->SetGroupIndex(1);
+        arrow.button->SetGlyph(arrow.glyph, 2);
+        arrow.button->setAccessibleName(arrow.spokenName);
+        arrow.button->OnClick = Bind(this, &TfrmOnglet::SpBtnClick);
+    }
+
+    PageControl = Make<TPageControl>("PageControl", Client(), {0, 33, 536, 296});
+    SetAlign(PageControl, alClient);
+    tbshtPolice    = Page("tbshtPolice", QStringLiteral("&Police"));
+    tbshtDateHeure = Page("tbshtDateHeure", QStringLiteral("&Date && Heure"));
+    tbshtGeo       = Page("tbshtGeo", QStringLiteral("&Géographie"));
+    tbshtLangage   = Page("tbshtLangage", QStringLiteral("&Langage Pascal"));
+    tbshtDragDrop  = Page("tbshtDragDrop", QStringLiteral("D&rag and Drop"));
+    PageControl->SetActivePage(tbshtGeo);
+
+    OpenDialog = new TOpenDialog(this);
+    OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
+    FontDialog = new TFontDialog(this);
+    FontDialog->setObjectName(QStringLiteral("FontDialog"));
+    Timer1 = new TTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+
+    SetBounds(238, 123, 536, 348);
+    plbtnTrans->setFocus();  // first in tab order
+}

@@ -1,0 +1,60 @@
+#include "Actions.h"
+
+#include "Forms.h"
+
+#include <QShortcutEvent>
+
+TImageList::TImageList(QObject* owner, QString folder) : QObject(owner), folder_(std::move(folder)) {}
+
+QIcon TImageList::Icon(int index) const
+{
+    if (index < 0)
+        return {};
+    return QIcon(QStringLiteral("%1/%2.svg").arg(folder_).arg(index));
+}
+
+TAction::TAction(QObject* owner) : QAction(owner)
+{
+    setShortcutContext(Qt::WindowShortcut);
+    connect(this, &QAction::triggered, this, &TAction::Execute);
+}
+
+void TAction::SetHint(const QString& hint)
+{
+    hint_ = hint;
+    emit changed();
+}
+
+void TAction::SetImageIndex(int index)
+{
+    imageIndex_ = index;
+    emit changed();
+}
+
+QIcon TAction::Icon() const
+{
+    auto* list = qobject_cast<TActionList*>(parent());
+    return list && list->Images ? list->Images->Icon(imageIndex_) : QIcon();
+}
+
+bool TAction::event(QEvent* event)
+{
+    if (event->type() == QEvent::Shortcut) {
+        const QList<QObject*> owners = associatedObjects();
+        const bool windowTakesInput = !owners.isEmpty() && std::all_of(owners.begin(), owners.end(), [](QObject* o) {
+            auto* window = qobject_cast<QWidget*>(o);
+            return window && window->isEnabled() && window->isActiveWindow();
+        });
+        if (!windowTakesInput)
+            return true;
+    }
+    return QAction::event(event);
+}
+
+TActionList::TActionList(TForm* owner) : QObject(owner), form_(owner) {}
+
+void TActionList::Add(TAction* action)
+{
+    action->setParent(this);
+    form_->addAction(action);
+}

@@ -1,0 +1,174 @@
+#include "Application.h"
+
+#include "Controls.h"
+#include "Dialogs.h"
+#include "Events.h"
+#include "Forms.h"
+#include "TextRules.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCursor>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QProxyStyle>
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// Tooltips come after the pointer has rested 500 ms.
+class ApplicationStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return 500;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+}  // namespace
+
+void Dispatch(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const Exception& error) {
+        Application->HandleException(error);
+    }
+}
+
+QString HintOf(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        const QString hint = widget->property(HintProperty).toString();
+        if (!hint.isEmpty())
+            return hint;
+    }
+    return {};
+}
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    Application = this;
+    setQuitOnLastWindowClosed(false);
+    setStyle(new ApplicationStyle);
+    // The toolkit's own texts (buttons of message boxes, dialogs) in French.
+    if (toolkitFrench_.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&toolkitFrench_);
+    // The classic dialog font is not on Linux; a font of the same metrics stands in.
+    QFont::insertSubstitutions(DefaultFont().family(),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+            this, &TApplication::Idle);
+}
+
+TApplication::~TApplication()
+{
+    DestroyForms();
+    Application = nullptr;
+}
+
+QString TApplication::Title() const
+{
+    return ApplicationTitleFrom(applicationFilePath());
+}
+
+void TApplication::Register(TForm* form)
+{
+    forms_.emplace_back(form);
+    if (!mainForm_)
+        mainForm_ = form;
+    try {
+        form->Initialize();
+    } catch (...) {
+        forms_.pop_back();
+        if (mainForm_ == form)
+            mainForm_ = nullptr;
+        throw;
+    }
+}
+
+int TApplication::Start(const std::function<void()>& createForms)
+{
+    try {
+        createForms();
+    } catch (const Exception& error) {
+        ShowStartupError(error);
+        DestroyForms();
+        return 1;
+    }
+    Run();
+    DestroyForms();
+    return 0;
+}
+
+void TApplication::Run()
+{
+    if (mainForm_)
+        mainForm_->show();
+    if (!terminated_)
+        exec();
+}
+
+void TApplication::Terminate()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            terminated_ = true;
+            exit(0);  // ends the main loop and any modal loop inside it
+        },
+        Qt::QueuedConnection);
+}
+
+void TApplication::DestroyForms()
+{
+    while (!forms_.empty()) {
+        delete forms_.back().data();
+        forms_.pop_back();
+    }
+    mainForm_ = nullptr;
+}
+
+void TApplication::HandleException(const Exception& error)
+{
+    ShowMessageBox({Title(), WithFinalStop(error.Message()), QMessageBox::Critical});
+}
+
+void TApplication::ShowStartupError(const Exception& error)
+{
+    const QString text = QStringLiteral("%1 : %2").arg(error.ClassName(), WithFinalStop(error.Message()));
+    ShowMessageBox({ResourceStrings::SApplicationError, text, QMessageBox::Critical});
+}
+
+void TApplication::SetHint(const QString& longHint)
+{
+    if (longHint == hint_)
+        return;
+    hint_ = longHint;
+    emit HintChanged(hint_);
+}
+
+void TApplication::Idle()
+{
+    // While a menu is open its highlighted item speaks, not the pointer.
+    if (qobject_cast<QMenu*>(activePopupWidget())) {
+        menuWasOpen_ = true;
+        return;
+    }
+    if (menuWasOpen_) {
+        menuWasOpen_ = false;
+        SetHint({});
+        return;
+    }
+    UpdateHintFromPointer();
+}
+
+void TApplication::UpdateHintFromPointer()
+{
+    SetHint(GetLongHint(HintOf(widgetAt(QCursor::pos()))));
+}

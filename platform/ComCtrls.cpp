@@ -1,0 +1,180 @@
+#include "ComCtrls.h"
+
+#include "Actions.h"
+#include "Application.h"
+#include "Controls.h"
+#include "TextRules.h"
+
+#include <QSizeGrip>
+#include <QStyleOptionTabWidgetFrame>
+
+TTabSheet::TTabSheet(QWidget* parent) : QWidget(parent) {}
+
+TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent)
+{
+    setTabPosition(QTabWidget::North);
+    setUsesScrollButtons(true);  // one row of tabs, however many
+}
+
+void TPageControl::AddPage(TTabSheet* page)
+{
+    addTab(page, page->Caption);
+}
+
+TTabSheet* TPageControl::ActivePage() const
+{
+    return qobject_cast<TTabSheet*>(currentWidget());
+}
+
+void TPageControl::SetActivePage(TTabSheet* page)
+{
+    setCurrentWidget(page);
+}
+
+QRect TPageControl::PageArea() const
+{
+    QStyleOptionTabWidgetFrame option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this);
+}
+
+void TPageControl::LayoutPages()
+{
+    const QRect area(QPoint(0, 0), PageArea().size());
+    for (int i = 0; i < count(); ++i) {
+        widget(i)->setGeometry(area);
+        if (widget(i)->layout())
+            widget(i)->layout()->activate();
+    }
+}
+
+bool TPageControl::SelectPageByHotkey(QChar letter)
+{
+    for (int i = 0; i < count(); ++i) {
+        if (HotkeyOf(tabText(i)).toUpper() == letter.toUpper()) {
+            setCurrentIndex(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TPageControl::resizeEvent(QResizeEvent* event)
+{
+    QTabWidget::resizeEvent(event);
+    LayoutPages();
+}
+
+TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent)
+{
+    // Status bars keep the system's font whatever their window's font is.
+    setFont(OwnFont(QApplication::font("QStatusBar")));
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, colours.color(QPalette::ButtonText));
+    setPalette(colours);
+    sizeGrip_ = new QSizeGrip(this);
+}
+
+void TStatusBar::AddPanel(int width)
+{
+    auto* label = new QLabel(this);
+    label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    label->setTextFormat(Qt::PlainText);  // "&" shows as itself
+    label->setIndent(2);
+    label->setAccessibleName(QStringLiteral("Panneau %1").arg(panels_.size() + 1));
+    panels_.push_back({label, width});
+    PlacePanels();
+}
+
+QString TStatusBar::PanelText(int index) const
+{
+    return panels_.at(size_t(index)).label->text();
+}
+
+void TStatusBar::SetPanelText(int index, const QString& text)
+{
+    panels_.at(size_t(index)).label->setText(text);
+}
+
+void TStatusBar::SetAutoHint(bool autoHint)
+{
+    disconnect(autoHint_);
+    if (autoHint)
+        autoHint_ = connect(Application, &TApplication::HintChanged, this,
+                            [this](const QString& hint) { SetPanelText(0, hint); });
+}
+
+void TStatusBar::SetSizeGrip(bool visible)
+{
+    sizeGrip_->setVisible(visible);
+}
+
+void TStatusBar::PlacePanels()
+{
+    int left = 0;
+    for (size_t i = 0; i < panels_.size(); ++i) {
+        const bool last = i + 1 == panels_.size();
+        const int width = last ? std::max(0, this->width() - left) : panels_[i].width;
+        panels_[i].label->setGeometry(left, 1, width, height() - 1);
+        left += width;
+    }
+    const QSize grip = sizeGrip_->sizeHint();
+    sizeGrip_->setGeometry(width() - grip.width(), height() - grip.height(), grip.width(), grip.height());
+    sizeGrip_->raise();
+}
+
+void TStatusBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    PlacePanels();
+}
+
+TControlBar::TControlBar(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowFlags(Qt::Widget);  // a control inside a window, not a window
+}
+
+void TControlBar::AddBand(QToolBar* toolBar)
+{
+    toolBar->setMovable(true);
+    toolBar->setFloatable(false);
+    toolBar->setAllowedAreas(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, toolBar);
+}
+
+TToolBar::TToolBar(QWidget* parent) : QToolBar(parent)
+{
+    setIconSize({16, 16});
+    setToolTipDuration(0);
+}
+
+TToolButton::TToolButton(QWidget* parent) : QToolButton(parent)
+{
+    setAutoRaise(false);  // a push button, not a flat one
+    setFocusPolicy(Qt::NoFocus);
+    setIconSize({16, 16});
+    setFixedSize(23, 22);
+    setToolTipDuration(2500);
+    connect(this, &QToolButton::clicked, this, [this] {
+        if (action_)
+            action_->Execute();
+    });
+}
+
+void TToolButton::SetAction(TAction* action)
+{
+    action_ = action;
+    connect(action, &QAction::changed, this, &TToolButton::Refresh);
+    Refresh();
+}
+
+void TToolButton::Refresh()
+{
+    setIcon(action_->Icon());
+    setProperty(HintProperty, action_->Hint());
+    setAccessibleName(StripHotkey(action_->Caption()));
+    QString tip = GetShortHint(action_->Hint());
+    if (!action_->shortcut().isEmpty())
+        tip = QStringLiteral("%1 (%2)").arg(tip, ShortCutToText(action_->shortcut()));
+    setToolTip(tip);
+}

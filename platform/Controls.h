@@ -1,0 +1,53 @@
+#pragma once
+// What every control of a layout shares: bounds in pixels, alignment to an
+// edge of its parent, a font of its own or its parent's.
+
+#include <QFont>
+#include <QLayout>
+#include <QRect>
+#include <QWidget>
+#include <vector>
+
+enum TAlign { alNone, alTop, alBottom, alClient };
+
+// Keeps aligned children glued to their parent's edges: top ones first,
+// then bottom ones, the client one takes what is left.
+class TAlignLayout : public QLayout {
+public:
+    explicit TAlignLayout(QWidget* parent);
+    ~TAlignLayout() override;
+
+    void AddControl(QWidget* control, TAlign align);
+
+    void addItem(QLayoutItem* item) override;
+    QLayoutItem* itemAt(int index) const override;
+    QLayoutItem* takeAt(int index) override;
+    int count() const override;
+    QSize sizeHint() const override;
+    void setGeometry(const QRect& rect) override;
+
+private:
+    struct Entry {
+        QLayoutItem* item;
+        TAlign align;
+    };
+    std::vector<Entry> entries_;
+};
+
+void SetAlign(QWidget* control, TAlign align);
+
+// Creates a control of a layout description: kind, name, parent, bounds.
+template <class Control>
+Control* Make(const char* name, QWidget* parent, QRect bounds)
+{
+    auto* control = new Control(parent);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(bounds);
+    return control;
+}
+
+// A font that no longer follows its parent's: every attribute is its own.
+QFont OwnFont(const QFont& font);
+
+// The font windows and controls start with.
+QFont DefaultFont();

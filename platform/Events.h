@@ -1,0 +1,27 @@
+#pragma once
+// Events are std::function members that receive the component that raised
+// them, so one handler can serve several components and tell them apart.
+
+#include <QObject>
+#include <functional>
+
+using TObject = QObject;
+using TComponent = QObject;
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// Runs a handler where an event is dispatched: whatever error escapes it is
+// shown in the application error box and the program goes on.
+void Dispatch(const std::function<void()>& handler);
+
+inline void Fire(const TNotifyEvent& event, TObject* sender)
+{
+    if (event)
+        Dispatch([&] { event(sender); });
+}
+
+// Binds a member handler of a window, as layouts do: Bind(this, &TfrmX::btnClick).
+template <class Form>
+TNotifyEvent Bind(Form* form, void (Form::*handler)(TObject*))
+{
+    return [form, handler](TObject* sender) { (form->*handler)(sender); };
+}

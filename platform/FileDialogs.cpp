@@ -1,0 +1,66 @@
+#include "FileDialogs.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QFileDialog>
+#include <QFontDialog>
+
+namespace {
+TOpenDialog::Hook openHook;
+TFontDialog::Hook fontHook;
+
+// "texte|*.txt|html|*.html" -> {"texte (*.txt)", "html (*.html)"}
+QStringList NameFilters(const QString& filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters << QStringLiteral("%1 (%2)").arg(parts[i], parts[i + 1]);
+    return filters;
+}
+}  // namespace
+
+TOpenDialog::TOpenDialog(QObject* owner) : QObject(owner) {}
+
+void TOpenDialog::SetHook(Hook hook)
+{
+    openHook = std::move(hook);
+}
+
+bool TOpenDialog::Execute()
+{
+    if (openHook)
+        return openHook(*this);
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    const QStringList filters = NameFilters(Filter);
+    dialog.setNameFilters(filters);
+    if (FilterIndex >= 1 && FilterIndex <= filters.size())
+        dialog.selectNameFilter(filters[FilterIndex - 1]);
+    if (!FileName.isEmpty())
+        dialog.selectFile(FileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    FileName = dialog.selectedFiles().constFirst();
+    FilterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    return true;
+}
+
+TFontDialog::TFontDialog(QObject* owner) : QObject(owner) {}
+
+void TFontDialog::SetHook(Hook hook)
+{
+    fontHook = std::move(hook);
+}
+
+bool TFontDialog::Execute()
+{
+    if (fontHook)
+        return fontHook(*this);
+    bool accepted = false;
+    const QFont chosen = QFontDialog::getFont(&accepted, Font, QApplication::activeWindow());
+    if (accepted)
+        Font = chosen;
+    return accepted;
+}

@@ -1,0 +1,198 @@
+#include "Forms.h"
+
+#include "Application.h"
+#include "ComCtrls.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QEventLoop>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStack>
+#include <QVBoxLayout>
+
+namespace {
+
+// Takes the program's override cursors off while a modal window runs, so
+// every control shows its own pointer, and puts them back afterwards.
+class SavedOverrideCursors {
+public:
+    SavedOverrideCursors()
+    {
+        while (const QCursor* cursor = QApplication::overrideCursor()) {
+            saved_.push(*cursor);
+            QApplication::restoreOverrideCursor();
+        }
+    }
+    ~SavedOverrideCursors()
+    {
+        while (!saved_.isEmpty())
+            QApplication::setOverrideCursor(saved_.pop());
+    }
+
+private:
+    QStack<QCursor> saved_;
+};
+
+}  // namespace
+
+TForm::TForm() : QWidget(nullptr)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFont(DefaultFont());
+    frameLayout_ = new QVBoxLayout(this);
+    frameLayout_->setContentsMargins(0, 0, 0, 0);
+    frameLayout_->setSpacing(0);
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("Client"));
+    frameLayout_->addWidget(client_);
+}
+
+TForm::~TForm() = default;
+
+void TForm::SetBounds(int left, int top, int clientWidth, int clientHeight)
+{
+    move(left, top);
+    clientSize_ = {clientWidth, clientHeight};
+    Realign();
+}
+
+void TForm::SetMenu(QMenuBar* menu)
+{
+    menu_ = menu;
+    frameLayout_->setMenuBar(menu);
+}
+
+void TForm::Initialize()
+{
+    BuildLayout();
+    Realign();
+    Fire(OnCreate, this);
+}
+
+void TForm::Realign()
+{
+    const int menuHeight = menu_ ? menu_->sizeHint().height() : 0;
+    if (clientSize_.isValid())
+        resize(clientSize_.width(), clientSize_.height() + menuHeight);
+    // Lays the controls out now, before the window is ever shown, so that
+    // a creation hook sees their real sizes.
+    frameLayout_->activate();
+    if (client_->layout())
+        client_->layout()->activate();
+    for (TPageControl* pages : findChildren<TPageControl*>())
+        pages->LayoutPages();
+}
+
+std::vector<QPointer<QWidget>> TForm::DisableOtherWindows()
+{
+    std::vector<QPointer<QWidget>> disabled;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const bool isPopup = window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip;
+        if (window != this && !isPopup && window->isVisible() && window->isEnabled()) {
+            window->setEnabled(false);
+            disabled.emplace_back(window);
+        }
+    }
+    return disabled;
+}
+
+int TForm::ShowModal()
+{
+    if (isVisible() || modalLoop_)
+        throw EInvalidOperation(ResourceStrings::SCannotShowModal);
+
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    QPointer<QWidget> previouslyActive = QApplication::activeWindow();
+    SavedOverrideCursors cursors;
+    const std::vector<QPointer<QWidget>> disabled = DisableOtherWindows();
+
+    show();
+    raise();
+    activateWindow();
+
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    modalResult_ = mrNone;
+    while (modalResult_ == mrNone && !Application->Terminated())
+        loop.exec(QEventLoop::DialogExec);
+    if (modalResult_ == mrNone)
+        modalResult_ = mrCancel;
+    modalLoop_ = nullptr;
+
+    hide();
+    for (const QPointer<QWidget>& window : disabled)
+        if (window)
+            window->setEnabled(true);
+    const QWidget* active = QApplication::activeWindow();
+    if (previouslyActive && (!active || active == this))
+        previouslyActive->activateWindow();
+    return modalResult_;
+}
+
+void TForm::SetModalResult(int result)
+{
+    modalResult_ = result;
+    if (modalLoop_ && result != mrNone)
+        modalLoop_->exit();
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    if (modalLoop_) {
+        // The modal loop hides the window once it has ended.
+        SetModalResult(mrCancel);
+        event->ignore();
+        return;
+    }
+    if (this == Application->MainForm())
+        Application->Terminate();
+    event->accept();
+}
+
+void TForm::PopupAt(QPoint globalPosition)
+{
+    if (PopupMenu)
+        PopupMenu->popup(globalPosition);
+}
+
+void TForm::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!PopupMenu || (menu_ && menu_->geometry().contains(event->pos()))) {
+        event->ignore();
+        return;
+    }
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        PopupAt(client_->mapToGlobal(QPoint(0, 0)));
+    else
+        PopupAt(event->globalPos());
+    event->accept();
+}
+
+bool TForm::SelectPageByHotkey(QChar letter)
+{
+    for (TPageControl* pages : findChildren<TPageControl*>())
+        if (pages->isVisibleTo(this) && pages->SelectPageByHotkey(letter))
+            return true;
+    return false;
+}
+
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    const bool contextKey = event->key() == Qt::Key_Menu ||
+                            (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (contextKey && PopupMenu) {
+        PopupAt(client_->mapToGlobal(QPoint(0, 0)));
+        return;
+    }
+    // A control that takes no typed characters lets a letter alone act as
+    // the accelerator of a tab.
+    const QString text = event->text();
+    const bool plainLetter = (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier &&
+                             text.size() == 1 && text[0].isLetterOrNumber();
+    if (plainLetter && qobject_cast<QAbstractButton*>(focusWidget()) && SelectPageByHotkey(text[0]))
+        return;
+    QWidget::keyPressEvent(event);
+}

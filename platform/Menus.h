@@ -1,0 +1,66 @@
+#pragma once
+// Menu bars, context menus and their items. An item bound to a command takes
+// its caption, hint, image and shortcut from it and executes it when chosen.
+// Items without an accelerator get one automatically.
+
+#include "Events.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+
+class TAction;
+
+class TMenuItem : public QAction {
+    Q_OBJECT
+public:
+    explicit TMenuItem(const char* name);
+    ~TMenuItem() override;
+
+    // The caption as shown, with the accelerator the menu may have added.
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+    QString Hint() const;
+    void SetHint(const QString& hint) { hint_ = hint; }
+    void SetAction(TAction* action);
+    TAction* Action() const { return action_; }
+
+    TNotifyEvent OnClick;
+
+    // Adds an item to this item's submenu, creating the submenu.
+    TMenuItem* Add(TMenuItem* item);
+    QMenu* Submenu() const { return submenu_; }
+
+    // Called by the menu that holds the item.
+    QString DesignedCaption() const { return caption_; }
+    void ShowCaption(const QString& caption);
+
+private:
+    void Refresh();
+    void Click();
+
+    QString caption_;
+    QString shownCaption_;
+    QString hint_;
+    TAction* action_ = nullptr;
+    QPointer<QMenu> submenu_;
+};
+
+class TMainMenu : public QMenuBar {
+    Q_OBJECT
+public:
+    explicit TMainMenu(QWidget* parent = nullptr);
+    TMenuItem* Add(TMenuItem* item);
+};
+
+class TPopupMenu : public QMenu {
+    Q_OBJECT
+public:
+    explicit TPopupMenu(QWidget* parent = nullptr);
+    TMenuItem* Add(TMenuItem* item);
+};
+
+// Items as layouts describe them: bound to a command, or with a caption and hint.
+TMenuItem* NewItem(const char* name, TAction* action);
+TMenuItem* NewItem(const char* name, const QString& caption, const QString& hint = {});

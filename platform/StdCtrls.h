@@ -1,0 +1,42 @@
+#pragma once
+// Push buttons, labels and panels.
+
+#include "Events.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TButton(QWidget* parent = nullptr);
+    void SetCaption(const QString& caption) { setText(caption); }
+    TNotifyEvent OnClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget* parent = nullptr);
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption);
+    // Sizes itself to its text, also when its font changes (on by default).
+    void SetAutoSize(bool autoSize);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FitText();
+    bool autoSize_ = true;
+};
+
+class TPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit TPanel(QWidget* parent = nullptr);
+};
