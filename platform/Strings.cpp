@@ -1,0 +1,76 @@
+#include "Strings.h"
+
+void TStrings::CheckIndex(int index, int upperBound) const
+{
+    if (index < 0 || index > upperBound)
+        RaiseListIndexError(index);
+}
+
+QString TStrings::Get(int index) const
+{
+    CheckIndex(index, Count() - 1);
+    return DoGet(index);
+}
+
+void TStrings::Put(int index, const QString& text)
+{
+    CheckIndex(index, Count() - 1);
+    DoPut(index, text);
+}
+
+int TStrings::Add(const QString& text)
+{
+    const int index = Count();
+    DoInsert(index, text);
+    return index;
+}
+
+void TStrings::Insert(int index, const QString& text)
+{
+    CheckIndex(index, Count());
+    DoInsert(index, text);
+}
+
+void TStrings::Delete(int index)
+{
+    CheckIndex(index, Count() - 1);
+    DoDelete(index);
+}
+
+void TStrings::Clear()
+{
+    while (Count() > 0)
+        DoDelete(Count() - 1);
+}
+
+int TStrings::IndexOf(const QString& text) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (DoGet(i).compare(text, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void TStringList::DoPut(int index, const QString& text)
+{
+    strings_[size_t(index)] = text;
+    Changed();
+}
+
+void TStringList::DoInsert(int index, const QString& text)
+{
+    strings_.insert(strings_.begin() + index, text);
+    Changed();
+}
+
+void TStringList::DoDelete(int index)
+{
+    strings_.erase(strings_.begin() + index);
+    Changed();
+}
+
+void TStringList::Changed()
+{
+    if (OnChange)
+        OnChange();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Lists of strings behind list items, memo lines and radio-group items.
+// Reading or writing outside the list raises EListError with the index.
+
+#include "Exceptions.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class TStrings {
+public:
+    virtual ~TStrings() = default;
+
+    virtual int Count() const = 0;
+    QString Get(int index) const;
+    void Put(int index, const QString& text);
+    int Add(const QString& text);
+    void Insert(int index, const QString& text);
+    void Delete(int index);
+    void Clear();
+    // The first string equal to text, letter case ignored; -1 when none.
+    int IndexOf(const QString& text) const;
+
+protected:
+    // Called with an index already checked.
+    virtual QString DoGet(int index) const = 0;
+    virtual void DoPut(int index, const QString& text) = 0;
+    virtual void DoInsert(int index, const QString& text) = 0;
+    virtual void DoDelete(int index) = 0;
+
+private:
+    void CheckIndex(int index, int upperBound) const;
+};
+
+// A list of its own that reports every change.
+class TStringList : public TStrings {
+public:
+    int Count() const override { return int(strings_.size()); }
+    std::function<void()> OnChange;
+
+protected:
+    QString DoGet(int index) const override { return strings_[size_t(index)]; }
+    void DoPut(int index, const QString& text) override;
+    void DoInsert(int index, const QString& text) override;
+    void DoDelete(int index) override;
+
+private:
+    void Changed();
+    std::vector<QString> strings_;
+};
