@@ -34,6 +34,9 @@ public:
     void FormCreate(TObject* Sender);
     void SpBtnClick(TObject* Sender);
 
+    // The drag-and-drop page: FormCreate puts a frame on it; no field keeps it.
+    void FrameClick(TObject* Sender);
+
 protected:
     void BuildLayout() override;
 
