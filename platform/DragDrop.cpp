@@ -41,6 +41,7 @@ private:
 
     using QObject::QObject;
     bool Handle(QObject* watched, QEvent* event);
+    bool CaptureLost(QObject* watched, const QEvent& event) const;
     bool MouseMoved(const QMouseEvent& event);
     bool MouseReleased(const QMouseEvent& event);
     void Start();
@@ -99,18 +100,9 @@ bool DragSession::Handle(QObject* watched, QEvent* event)
         End();
         return false;
     }
-    switch (event->type()) {
-    case QEvent::ApplicationStateChange:
-        // Another program took the mouse.
-        if (static_cast<const QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
-            Cancel();
+    if (CaptureLost(watched, *event)) {
+        Cancel();
         return false;
-    case QEvent::WindowDeactivate:
-        if (watched == source_->window())
-            Cancel();
-        return false;
-    default:
-        break;
     }
     // A window gets each input event before its widget does: act once, on the widget.
     if (!watched->isWidgetType())
@@ -131,6 +123,14 @@ bool DragSession::Handle(QObject* watched, QEvent* event)
     default:
         return false;
     }
+}
+
+// Another program, or another window of this one, took the mouse.
+bool DragSession::CaptureLost(QObject* watched, const QEvent& event) const
+{
+    if (event.type() == QEvent::ApplicationStateChange)
+        return static_cast<const QApplicationStateChangeEvent&>(event).applicationState() != Qt::ApplicationActive;
+    return event.type() == QEvent::WindowDeactivate && watched == source_->window();
 }
 
 bool DragSession::MouseMoved(const QMouseEvent& event)

@@ -182,7 +182,6 @@ private slots:
         QTest::addColumn<QString>("where");
         QTest::addColumn<QStringList>("departs");
         QTest::addColumn<QStringList>("arrivees");
-        const QStringList unchangedDeparts = Departs;
         QTest::newRow("Départ 3 onto lsArrivee")
             << "lsDepart" << 2 << "lsArrivee blank"
             << QStringList{"Départ 1", "Départ 2", "Départ 4", "Départ 5"} << Arrivees + QStringList{"Départ 3"};

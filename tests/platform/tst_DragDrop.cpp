@@ -207,7 +207,7 @@ private slots:
             bench.target->OnDragOver = [](TObject*, TObject*, int, int, TDragState, bool&) { RaiseListIndexError(7); };
         bool dragOverWhenShown = true;
         const QCursor* cursorWhenShown = nullptr;
-        MessageBoxRecorder recorder;
+        MessageBoxRecorder recorder;  // takes the hook off when done
         SetMessageBoxHook([&](const MessageBoxRequest& request) {
             dragOverWhenShown = !Dragging();
             cursorWhenShown = QApplication::overrideCursor();
