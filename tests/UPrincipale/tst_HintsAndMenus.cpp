@@ -8,6 +8,7 @@
 
 #include <QCursor>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 QString FirstPanel()
@@ -175,6 +176,43 @@ private slots:
         Windows::Settle();
         QCOMPARE(OpenMenu(), frmPrincipale->menuContextuel);
         QCOMPARE(frmPrincipale->menuContextuel->pos(), frmPrincipale->Client()->mapToGlobal(QPoint(0, 0)));
+    }
+
+    void menuLettersFollowTheAutomaticAccelerators()
+    {
+        QMenu* voir = frmPrincipale->Voir->Submenu();
+        voir->popup(frmPrincipale->mapToGlobal(QPoint(40, 20)));
+        Windows::Settle();
+        QTest::keyClick(voir, Qt::Key_N);
+        Windows::Settle();
+        QCOMPARE(OpenMenu(), frmPrincipale->Onglet->Submenu());
+        CloseMenus();
+
+        voir->popup(frmPrincipale->mapToGlobal(QPoint(40, 20)));
+        Windows::Settle();
+        QTest::keyClick(voir, Qt::Key_O);  // chooses "Onglets", which does nothing
+        Windows::Settle();
+        QVERIFY(!OpenMenu());
+        QVERIFY(!frmOnglet->isVisible());
+
+        frmPrincipale->menuContextuel->popup(frmPrincipale->mapToGlobal(QPoint(50, 50)));
+        Windows::Settle();
+        QTest::keyClick(frmPrincipale->menuContextuel, Qt::Key_N);
+        Windows::Settle();
+        QCOMPARE(OpenMenu(), frmPrincipale->mctOnglets->Submenu());
+    }
+
+    void tooltipAppearsAfterTheRestingTime()
+    {
+        QWidget* button = frmPrincipale->tlbtnGeo;
+        QWindow* window = frmPrincipale->windowHandle();
+        QTest::mouseMove(window, button->mapTo(frmPrincipale, QPoint(5, 5)));
+        QTest::mouseMove(window, button->mapTo(frmPrincipale, QPoint(6, 6)));
+        Windows::Settle(200);
+        QVERIFY(!QToolTip::isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 1000);
+        QCOMPARE(QToolTip::text(), QStringLiteral("Ouvrir onglet Géographie (Ctrl+G)"));
+        QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 4000);
     }
 
     void lastPanelReachesTheRightEdge()
