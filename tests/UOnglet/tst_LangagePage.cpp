@@ -6,7 +6,6 @@
 
 #include <QSet>
 #include <QTest>
-#include <QTimer>
 
 class LangagePageTest : public QObject {
     Q_OBJECT
@@ -25,22 +24,20 @@ private slots:
     }
 
     // Through the main window's command, as a user would.
-    void ctrlLShowsThePageWhereSpaceDrawsADay()
+    void theCommandShowsThePageWhereSpaceDrawsADay()
     {
         SetRandomHook([](int) { return 5; });
         TTabSheet* shownPage = nullptr;
         QString caption;
         QRect labelBounds;
-        QTimer::singleShot(0, [&] {
+        QVERIFY(Windows::WhileModal([] { frmPrincipale->actnLangage->Execute(); }, [&] {
             shownPage = frmOnglet->PageControl->ActivePage();
             frmOnglet->btnJour->setFocus();
             QTest::keyClick(frmOnglet->btnJour, Qt::Key_Space);
             Windows::Settle();
             caption = frmOnglet->lblJour->Caption();
             labelBounds = frmOnglet->lblJour->geometry();
-            Windows::CloseTabWindow();
-        });
-        QTest::keyClick(frmPrincipale, Qt::Key_L, Qt::ControlModifier);
+        }));
 
         QCOMPARE(shownPage, frmOnglet->tbshtLangage);
         QCOMPARE(caption, QStringLiteral("Le jour tiré au sort est le Samedi, c'est le weekend"));
