@@ -8,7 +8,7 @@ packages=(
     cmake g++ make
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
     fonts-liberation2
-    xvfb xauth xdotool
+    xvfb xauth xdotool libxcb1-dev
 )
 missing=()
 for package in "${packages[@]}"; do
