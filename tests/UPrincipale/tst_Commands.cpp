@@ -138,6 +138,21 @@ private slots:
         QCOMPARE(toolButton->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
     }
 
+    void toolbarsMoveButCannotBeTornOff()
+    {
+        QCOMPARE(frmPrincipale->ControlBar->height(), 33);
+        for (TToolBar* bar : {frmPrincipale->tlbfFichier, frmPrincipale->tlbrVoir}) {
+            QVERIFY(bar->isMovable());
+            QVERIFY(!bar->isFloatable());
+            QCOMPARE(bar->allowedAreas(), Qt::TopToolBarArea);
+        }
+        for (TToolButton* button : frmPrincipale->findChildren<TToolButton*>()) {
+            QCOMPARE(button->size(), QSize(23, 22));
+            QVERIFY(!button->autoRaise());
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        }
+    }
+
     void onlyToolbarButtonsHaveTooltips()
     {
         for (QWidget* widget : frmPrincipale->findChildren<QWidget*>())
