@@ -34,6 +34,12 @@ public:
     void FormCreate(TObject* Sender);
     void SpBtnClick(TObject* Sender);
 
+    // The "Langage Pascal" page: a day of the week drawn at random.
+    TLabel* lblJour = nullptr;
+    TButton* btnJour = nullptr;
+    void BuildLangagePage();
+    void btnJourClick(TObject* Sender);
+
     // The drag-and-drop page: FormCreate puts a frame on it; no field keeps it.
     void FrameClick(TObject* Sender);
 
