@@ -29,11 +29,6 @@ void Refill(TListBox* list, const QStringList& items)
         list->Items().Add(item);
 }
 
-Qt::CursorShape OverrideShape()
-{
-    return QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::CustomCursor;
-}
-
 // A tab window whose drag-and-drop page has a given size when the frame is
 // embedded.
 class SizedOnglet : public TfrmOnglet {

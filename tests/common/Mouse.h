@@ -7,6 +7,12 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+// The cursor the program puts over every window, CustomCursor for none.
+inline Qt::CursorShape OverrideShape()
+{
+    return QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::CustomCursor;
+}
+
 class HeldMouse {
 public:
     void Press(QWidget* widget, QPoint position, Qt::MouseButton button = Qt::LeftButton)

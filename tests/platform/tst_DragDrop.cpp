@@ -57,11 +57,6 @@ struct DragBench {
     }
 };
 
-Qt::CursorShape OverrideShape()
-{
-    return QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::CustomCursor;
-}
-
 }  // namespace
 
 class DragDropTest : public QObject {
