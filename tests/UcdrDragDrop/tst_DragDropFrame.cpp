@@ -56,7 +56,6 @@ class DragDropFrameTest : public QObject {
     Q_OBJECT
 
     TcdrDragDrop* frame = nullptr;
-    QTabWidget* pages = nullptr;
 
     TListBox* List(const QString& name) const { return name == "lsDepart" ? frame->lsDepart : frame->lsArrivee; }
     static QPoint ItemCentre(const TListBox* list, int row) { return list->visualItemRect(list->item(row)).center(); }
