@@ -80,6 +80,13 @@ void TRadioGroup::resizeEvent(QResizeEvent* event)
 void TRadioGroup::AddButton()
 {
     auto* button = new GroupButton(this);
+    // The group is one tab stop, as Qt keeps it once a button has had the
+    // focus; a new button takes the group's place in the tab order, not the
+    // window's end, where Tab would leave it for the wrong control.
+    if (!buttons_.empty()) {
+        button->setFocusPolicy(Qt::ClickFocus);
+        QWidget::setTabOrder(buttons_.back(), button);
+    }
     selection_->addButton(button, int(buttons_.size()));
     buttons_.push_back(button);
     button->show();

@@ -2,7 +2,9 @@
 #include "RadioGroups.h"
 #include "TestRegistry.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 
@@ -125,6 +127,33 @@ private slots:
         g.group.SetItemIndex(-1);
         QCOMPARE(g.group.ItemIndex(), -1);
         QVERIFY(!g.group.Buttons(2)->isChecked());
+    }
+
+    void tabStopsOnceInTheGroup()
+    {
+        QWidget window;
+        auto* group = new TRadioGroup(&window);
+        group->setGeometry(0, 0, 297, 249);
+        group->Items().Add(QStringLiteral("A"));
+        group->Items().Add(QStringLiteral("B"));
+        auto* next = new QLineEdit(&window);
+        next->move(0, 260);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        group->Items().Add(QStringLiteral("C"));
+        auto* createdLater = new QLineEdit(&window);
+        createdLater->move(0, 290);
+        createdLater->show();
+
+        group->Buttons(0)->setFocus();
+        QTest::keyClick(group->Buttons(0), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+        QTest::mouseClick(group->Buttons(2), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), group->Buttons(2));
+        QTest::keyClick(group->Buttons(2), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+        QTest::keyClick(next, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), group->Buttons(2));
     }
 
     void arrangedAgain_data()
