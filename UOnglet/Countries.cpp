@@ -50,7 +50,7 @@ bool SameCountry(const QString& a, const QString& b)
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i)
-        if (LowerOf(a[i]) != LowerOf(b[i]))
+        if (a[i] != b[i] && LowerOf(a[i]) != LowerOf(b[i]))
             return false;
     return true;
 }
