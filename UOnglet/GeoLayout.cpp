@@ -2,6 +2,8 @@
 
 #include "Onglet.h"
 
+#include <QAbstractItemView>
+
 void TfrmOnglet::BuildGeoPage()
 {
     lblGeo = Make<TLabel>("lblGeo", tbshtGeo, {360, 16, 113, 13});
@@ -19,6 +21,7 @@ void TfrmOnglet::BuildGeoPage()
                                 QStringLiteral("Italie"), QStringLiteral("Maroc"), QStringLiteral("Tunisie")})
         cmbsPays->Items().Add(pays);
     cmbsPays->setAccessibleName(QStringLiteral("Pays à ajouter"));
+    cmbsPays->view()->setAccessibleName(QStringLiteral("Liste des pays"));
 
     btnAjouter = Make<TButton>("btnAjouter", tbshtGeo, {384, 104, 75, 25});
     btnAjouter->SetCaption(QStringLiteral("Ajouter"));

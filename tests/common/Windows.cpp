@@ -4,7 +4,9 @@
 #include "UOnglet/Onglet.h"
 #include "UPrincipale/Principale.h"
 
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 
 void Windows::CreateProgramWindows()
 {
@@ -19,7 +21,26 @@ void Windows::CreateProgramWindows()
 
 void Windows::Settle(int milliseconds)
 {
-    QTest::qWait(milliseconds);
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool Windows::WhileModal(const std::function<void()>& trigger, const std::function<void()>& inside)
+{
+    bool ran = false;
+    QObject context;  // cancels the call if trigger showed nothing
+    QTimer::singleShot(0, &context, [&] {
+        struct CloseOnExit {
+            ~CloseOnExit() { CloseTabWindow(); }
+        } closeOnExit;
+        Settle();
+        ran = true;
+        inside();
+    });
+    trigger();
+    Settle();  // the main window's re-activation arrives as an event
+    return ran;
 }
 
 void Windows::CloseTabWindow()
