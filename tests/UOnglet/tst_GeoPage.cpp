@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 #include "UOnglet/Onglet.h"
+#include "UPrincipale/Principale.h"
 #include "Windows.h"
 
 #include <QFontMetrics>
@@ -54,24 +55,16 @@ private slots:
     {
         Windows::CreateProgramWindows();
         startingNames_ = Names();
+    }
+    void init()
+    {
+        RestoreTheStartingState();
         frmOnglet->PageControl->SetActivePage(frmOnglet->tbshtGeo);
         frmOnglet->show();
         QVERIFY(QTest::qWaitForWindowExposed(frmOnglet));
     }
-    void init()
-    {
-        TStrings& names = frmOnglet->rgPays->Items();
-        names.Clear();
-        for (const QString& name : startingNames_)
-            names.Add(name);
-        frmOnglet->rgPays->SetItemIndex(-1);
-        frmOnglet->cmbsPays->SetText({});
-    }
-    void cleanupTestCase()
-    {
-        init();
-        Windows::CloseTabWindow();
-    }
+    void cleanup() { frmOnglet->hide(); }
+    void cleanupTestCase() { RestoreTheStartingState(); }
 
     void ajouter_data()
     {
@@ -100,6 +93,7 @@ private slots:
 
     void seventhNameGoesUnderCoree()
     {
+        QCOMPARE(Button(QStringLiteral("Australie"))->x(), Button(QStringLiteral("Corée"))->x());
         frmOnglet->cmbsPays->setCurrentIndex(0);
         QCOMPARE(frmOnglet->cmbsPays->Text(), QStringLiteral("Canada"));
         Click(frmOnglet->btnAjouter);
@@ -181,18 +175,39 @@ private slots:
         }
     }
 
+    // Through the main window's command, as a user would.
     void typedCaIsCompletedThenAddedAndCapitalised()
     {
-        frmOnglet->cmbsPays->setFocus();
-        QTest::keyClicks(frmOnglet->cmbsPays, QStringLiteral("ca"));
+        frmOnglet->hide();
+        frmOnglet->PageControl->SetActivePage(frmOnglet->tbshtPolice);
+        QString typed;
+        QVERIFY(Windows::WhileModal([] { frmPrincipale->actnGeo->Execute(); }, [&] {
+            QCOMPARE(frmOnglet->PageControl->ActivePage(), frmOnglet->tbshtGeo);
+            frmOnglet->cmbsPays->setFocus();
+            QTest::keyClicks(frmOnglet->cmbsPays, QStringLiteral("ca"));
+            typed = frmOnglet->cmbsPays->Text();
+            Click(frmOnglet->btnAjouter);
+            Click(frmOnglet->btnNormal);
+        }));
+        QCOMPARE(typed, QStringLiteral("canada"));
+        QCOMPARE(Names(), startingNames_ + QStringList{"Canada"});
+
+        QVERIFY(Windows::WhileModal([] { frmPrincipale->actnOuvrir->Execute(); }, [] {}));
+        QCOMPARE(Names(), startingNames_ + QStringList{"Canada"});
         QCOMPARE(frmOnglet->cmbsPays->Text(), QStringLiteral("canada"));
-        Click(frmOnglet->btnAjouter);
-        QCOMPARE(Names().last(), QStringLiteral("canada"));
-        Click(frmOnglet->btnNormal);
-        QCOMPARE(Names().last(), QStringLiteral("Canada"));
     }
 
 private:
+    void RestoreTheStartingState()
+    {
+        TStrings& names = frmOnglet->rgPays->Items();
+        names.Clear();
+        for (const QString& name : startingNames_)
+            names.Add(name);
+        frmOnglet->rgPays->SetItemIndex(-1);
+        frmOnglet->cmbsPays->SetText({});
+    }
+
     QStringList startingNames_;
 };
 
