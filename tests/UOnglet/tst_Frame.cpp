@@ -16,15 +16,6 @@ QString StatusText()
     return frmOnglet->StatusBar->PanelText(1);
 }
 
-QStringList ArrowsDown()
-{
-    QStringList down;
-    for (TSpeedButton* arrow : {frmOnglet->SpBtnLeft, frmOnglet->SpBtnUp, frmOnglet->SpBtnDown, frmOnglet->SpBtnRight})
-        if (arrow->Down())
-            down << arrow->objectName();
-    return down;
-}
-
 QString ActivePage()
 {
     return frmOnglet->PageControl->ActivePage()->objectName();
@@ -60,7 +51,7 @@ private slots:
         for (const QString& name : clicks)
             QTest::mouseClick(frmOnglet->findChild<QWidget*>(name), Qt::LeftButton);
         QCOMPARE(StatusText(), status);
-        QCOMPARE(ArrowsDown(), QStringList{down});
+        QCOMPARE(Windows::ArrowsDown(), QStringList{down});
         QCOMPARE(frmOnglet->StatusBar->PanelText(0), QString());
     }
 
@@ -72,7 +63,7 @@ private slots:
         QVERIFY(frmOnglet->SpBtnLeft->isDown());  // drawn pushed in while held
         QTest::mouseRelease(frmOnglet->SpBtnLeft, Qt::LeftButton, {}, QPoint(60, 40));
         QCOMPARE(StatusText(), before);
-        QCOMPARE(ArrowsDown(), QStringList{"SpBtnUp"});
+        QCOMPARE(Windows::ArrowsDown(), QStringList{"SpBtnUp"});
     }
 
     void arrowsIgnoreTheRightButtonAndTakeNoFocus()
@@ -212,7 +203,7 @@ private slots:
         QStringList arrows;
         QString status, page;
         QVERIFY(Windows::WhileModal([] { frmPrincipale->actnOuvrir->Execute(); }, [&] {
-            arrows = ArrowsDown();
+            arrows = Windows::ArrowsDown();
             status = StatusText();
             page = ActivePage();
         }));

@@ -12,15 +12,6 @@
 #include <QTest>
 
 namespace {
-QStringList ArrowsDown()
-{
-    QStringList down;
-    for (TSpeedButton* arrow : {frmOnglet->SpBtnLeft, frmOnglet->SpBtnUp, frmOnglet->SpBtnDown, frmOnglet->SpBtnRight})
-        if (arrow->Down())
-            down << arrow->objectName();
-    return down;
-}
-
 class TfrmBroken : public TForm {
 protected:
     void BuildLayout() override { throw EResNotFound(QStringLiteral("Ressource TfrmBroken introuvable")); }
@@ -48,7 +39,7 @@ private slots:
         QStringList arrows{QStringLiteral("unset")};
         QString focus, page, panel0, panel1;
         QVERIFY(Windows::WhileModal([] { frmPrincipale->actnOuvrir->Execute(); }, [&] {
-            arrows = ArrowsDown();
+            arrows = Windows::ArrowsDown();
             focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
             page = frmOnglet->PageControl->ActivePage()->objectName();
             panel0 = frmOnglet->StatusBar->PanelText(0);

@@ -66,3 +66,12 @@ QStringList MessageBoxRecorder::Texts() const
         texts << box.text;
     return texts;
 }
+
+QStringList Windows::ArrowsDown()
+{
+    QStringList down;
+    for (TSpeedButton* arrow : {frmOnglet->SpBtnLeft, frmOnglet->SpBtnUp, frmOnglet->SpBtnDown, frmOnglet->SpBtnRight})
+        if (arrow->Down())
+            down << arrow->objectName();
+    return down;
+}
