@@ -12,8 +12,8 @@
 class QButtonGroup;
 class QRadioButton;
 
-// Where button `index` of `count` goes in a group of the given size whose
-// font is textHeight pixels high: the columns are filled from top to bottom
+// Where button `index` (0 <= index < count) goes in a group of the given size
+// whose font is textHeight pixels high: the columns are filled from top to bottom
 // and the buttons get lower as they grow in number, so they never leave
 // the group.
 QRect RadioButtonBounds(int index, int count, int columns, QSize groupSize, int textHeight);
