@@ -5,8 +5,10 @@
 
 #include "Buttons.h"
 #include "ComCtrls.h"
+#include "ComboBoxes.h"
 #include "FileDialogs.h"
 #include "Forms.h"
+#include "RadioGroups.h"
 #include "StdCtrls.h"
 #include "Timers.h"
 
@@ -33,6 +35,20 @@ public:
 
     void FormCreate(TObject* Sender);
     void SpBtnClick(TObject* Sender);
+
+    // The "Géographie" page: countries as radio buttons, their case rewritten.
+    TLabel* lblGeo = nullptr;
+    TRadioGroup* rgPays = nullptr;
+    TComboBox* cmbsPays = nullptr;
+    TButton* btnAjouter = nullptr;
+    TButton* btnMajuscule = nullptr;
+    TButton* btnMinuscule = nullptr;
+    TButton* btnNormal = nullptr;
+    void BuildGeoPage();
+    void btnAjouterClick(TObject* Sender);
+    void btnMajusculeClick(TObject* Sender);
+    void btnMinusculeClick(TObject* Sender);
+    void btnNormalClick(TObject* Sender);
 
     // The "Langage Pascal" page: a day of the week drawn at random.
     TLabel* lblJour = nullptr;
