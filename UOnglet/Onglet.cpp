@@ -7,6 +7,8 @@ TfrmOnglet* frmOnglet = nullptr;
 void TfrmOnglet::FormCreate(TObject*)
 {
     // Builds what the layout cannot hold; the steps arrive with the pages.
+    // Last, so that the date sentence is there before the first showing.
+    Calendar->SetCalendarDate(Now());
 }
 
 void TfrmOnglet::SpBtnClick(TObject* Sender)
