@@ -119,9 +119,11 @@ private slots:
         QFETCH(QString, sentence);
         PinnedFormatSettings names;
         StartOn(start);
+        MessageBoxRecorder boxes;
         ChangeRecorder recorder;
         for (const QString& caption : buttons)
             QTest::mouseClick(ButtonCaptioned(caption), Qt::LeftButton);
+        QCOMPARE(boxes.Texts(), QStringList{});
         QCOMPARE(recorder.dates, changes);
         QCOMPARE(Sentence(), SentenceStart + sentence);
     }
