@@ -50,6 +50,12 @@ public:
     void sbtnDateHeureClick(TObject* Sender);
     void Timer1Timer(TObject* Sender);
 
+    // The "Langage Pascal" page: a day of the week drawn at random.
+    TLabel* lblJour = nullptr;
+    TButton* btnJour = nullptr;
+    void BuildLangagePage();
+    void btnJourClick(TObject* Sender);
+
 protected:
     void BuildLayout() override;
 

@@ -55,6 +55,7 @@ void TfrmOnglet::BuildLayout()
     tbshtDragDrop  = Page("tbshtDragDrop", QStringLiteral("D&rag and Drop"));
     PageControl->SetActivePage(tbshtGeo);
     BuildDateHeurePage();
+    BuildLangagePage();
 
     OpenDialog = new TOpenDialog(this);
     OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
