@@ -86,6 +86,7 @@ TCalendar::TCalendar(QWidget* parent)
     setAutoScroll(false);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);  // a text too large for its cell is clipped
+    updateGeometries();  // hides the corner button along with the headers, before any showing
 
     for (int row = 0; row < TMonthGrid::Rows; ++row) {
         for (int column = 0; column < TMonthGrid::Columns; ++column) {
