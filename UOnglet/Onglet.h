@@ -4,10 +4,12 @@
 // closed, so everything changed on it is still there at the next showing.
 
 #include "Buttons.h"
+#include "Calendars.h"
 #include "ComCtrls.h"
 #include "ComboBoxes.h"
 #include "FileDialogs.h"
 #include "Forms.h"
+#include "GroupBoxes.h"
 #include "RadioGroups.h"
 #include "StdCtrls.h"
 #include "Timers.h"
@@ -36,6 +38,19 @@ public:
     void FormCreate(TObject* Sender);
     void SpBtnClick(TObject* Sender);
 
+    // The "Date & Heure" page: a month calendar, the sentence naming its date, a clock.
+    TLabel* lblDate = nullptr;
+    TCalendar* Calendar = nullptr;
+    TSpeedButton* sbtnPrevYear = nullptr;
+    TSpeedButton* sbtnPrevMonth = nullptr;
+    TSpeedButton* sbtnNextMonth = nullptr;
+    TSpeedButton* sbtnNextYear = nullptr;
+    TGroupBox* gbHeure = nullptr;
+    TLabel* lblHeure = nullptr;
+    void BuildDateHeurePage();
+    void CalendarChange(TObject* Sender);
+    void sbtnDateHeureClick(TObject* Sender);
+    void Timer1Timer(TObject* Sender);
     // The "Géographie" page: countries as radio buttons, their case rewritten.
     TLabel* lblGeo = nullptr;
     TRadioGroup* rgPays = nullptr;
