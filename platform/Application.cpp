@@ -29,6 +29,26 @@ public:
     }
 };
 
+// Without a session bus named, libdbus runs dbus-launch to find or start
+// one, which leaves a daemon and a file behind; the program runs no command.
+// The bus is named instead: the user bus, where libdbus would look first, or
+// an address where no bus can be.
+void NameTheSessionBus()
+{
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray folder = runtime.isEmpty() ? QByteArrayLiteral("/nonexistent") : runtime;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (folder + "/bus").toPercentEncoding("/", "~"));
+}
+
+// The toolkit connects to the session bus while it starts.
+int& BeforeToolkitStarts(int& argc)
+{
+    NameTheSessionBus();
+    return argc;
+}
+
 }  // namespace
 
 void Dispatch(const std::function<void()>& handler)
@@ -50,7 +70,7 @@ QString HintOf(const QWidget* widget)
     return {};
 }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+TApplication::TApplication(int& argc, char** argv) : QApplication(BeforeToolkitStarts(argc), argv)
 {
     Application = this;
     setQuitOnLastWindowClosed(false);
