@@ -4,9 +4,14 @@
 // closed, so everything changed on it is still there at the next showing.
 
 #include "Buttons.h"
+#include "CheckBoxes.h"
 #include "ComCtrls.h"
+#include "Edits.h"
 #include "FileDialogs.h"
 #include "Forms.h"
+#include "GroupBoxes.h"
+#include "ListBoxes.h"
+#include "Memos.h"
 #include "StdCtrls.h"
 #include "Timers.h"
 
@@ -33,6 +38,28 @@ public:
 
     void FormCreate(TObject* Sender);
     void SpBtnClick(TObject* Sender);
+
+    // The "Police" page: the window font's styles, a list and a memo.
+    TGroupBox* gpPolice = nullptr;
+    TCheckBox* ckGras = nullptr;
+    TCheckBox* ckItalique = nullptr;
+    TCheckBox* ckSouligne = nullptr;
+    TCheckBox* ckBarre = nullptr;
+    TPanel* pnPolice = nullptr;
+    TLabel* LabelPolice = nullptr;
+    TEdit* edtPolice = nullptr;
+    TListBox* lsPolice = nullptr;
+    TMemo* memPolice = nullptr;
+    TButton* btnListBox = nullptr;
+    TButton* btnMemo = nullptr;
+    TButton* btnFichier = nullptr;
+    TButton* btnPolice = nullptr;
+    void BuildPolicePage();
+    void ckClick(TObject* Sender);
+    void btnPoliceClick(TObject* Sender);
+    void btnListBoxClick(TObject* Sender);
+    void btnMemoClick(TObject* Sender);
+    void btnFichierClick(TObject* Sender);
 
 protected:
     void BuildLayout() override;

@@ -62,6 +62,8 @@ void TfrmOnglet::BuildLayout()
     Timer1 = new TTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
+    BuildPolicePage();
+
     SetBounds(238, 123, 536, 348);
     plbtnTrans->setFocus();  // first in tab order
 }
