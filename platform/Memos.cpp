@@ -47,9 +47,15 @@ qsizetype TMemoStrings::Length() const
 
 QString TMemoStrings::Text() const
 {
-    QString text = memo_.document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-    return text;
+    // Built in one pass: QString::replace moves the whole tail at every
+    // thousand breaks, which grows with the square of a large text.
+    const QString raw = memo_.document()->toRawText();
+    QString text;
+    text.reserve(raw.size() + raw.count(QChar::ParagraphSeparator));
+    qsizetype lineStart = 0;
+    for (qsizetype lineEnd; (lineEnd = raw.indexOf(QChar::ParagraphSeparator, lineStart)) >= 0; lineStart = lineEnd + 1)
+        text.append(QStringView(raw).sliced(lineStart, lineEnd - lineStart)).append(u"\r\n");
+    return text.append(QStringView(raw).sliced(lineStart));
 }
 
 void TMemoStrings::CheckCapacity(qsizetype length) const

@@ -2,6 +2,7 @@
 // the memo and loading a file, on the real tab window.
 
 #include "Application.h"
+#include "Fixtures.h"
 #include "FontChooser.h"
 #include "Memos.h"
 #include "TestRegistry.h"
@@ -319,7 +320,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, memo);
         QFETCH(QString, afterAppend);
-        const DialogAnswers answers({}, Choose(Fixture(content)));
+        const DialogAnswers answers({}, Choose(WriteFixture(folder_, content)));
         Click(frmOnglet->btnFichier);
         QCOMPARE(frmOnglet->memPolice->Lines().Text(), memo);
         frmOnglet->lsPolice->SetItemIndex(2);
@@ -342,7 +343,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, message);
         ::mkfifo(QFile::encodeName(folder_.filePath(QStringLiteral("tube"))).constData(), 0600);
-        QFile huge(Fixture({}, QStringLiteral("enorme.txt")));
+        QFile huge(WriteFixture(folder_, {}, QStringLiteral("enorme.txt")));
         QVERIFY(huge.resize(TMemo::Capacity + 1));  // sparse: no disk space used
         const QString fileName = name.startsWith(u'/') ? name : folder_.filePath(name);
         const MessageBoxRecorder recorder;
@@ -399,16 +400,6 @@ private:
             QCOMPARE(own.pointSize(), 8);
             QCOMPARE(own.Color, TFont().Color);
         }
-    }
-
-    QString Fixture(const QByteArray& content, const QString& name = QStringLiteral("fichier.txt"))
-    {
-        const QString fileName = folder_.filePath(name);
-        QFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            qFatal("cannot write the fixture");
-        file.write(content);
-        return fileName;
     }
 
     TFont startFont_;

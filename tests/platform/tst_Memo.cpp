@@ -1,4 +1,5 @@
 #include "Exceptions.h"
+#include "Fixtures.h"
 #include "Memos.h"
 #include "TestRegistry.h"
 
@@ -129,7 +130,7 @@ private slots:
         QFETCH(QString, text);
         TMemo memo;
         memo.Lines().SetText(QStringLiteral("rat\r\n"));
-        memo.Lines().LoadFromFile(Fixture(content));
+        memo.Lines().LoadFromFile(WriteFixture(folder_, content));
         QCOMPARE(memo.Lines().Text(), text);
     }
 
@@ -137,7 +138,7 @@ private slots:
     {
         TMemo memo;
         memo.Lines().SetText(QStringLiteral("rat\r\n"));
-        const QString fileName = Fixture({});
+        const QString fileName = WriteFixture(folder_, {});
         QFile file(fileName);
         QVERIFY(file.resize(TMemo::Capacity + 1));  // sparse: no disk space used
         QVERIFY_THROWS_EXCEPTION(EInvalidOperation, memo.Lines().LoadFromFile(fileName));
@@ -164,16 +165,6 @@ private slots:
     }
 
 private:
-    QString Fixture(const QByteArray& content)
-    {
-        const QString fileName = folder_.filePath(QStringLiteral("fixture.txt"));
-        QFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            qFatal("cannot write the fixture");
-        file.write(content);
-        return fileName;
-    }
-
     QTemporaryDir folder_;
 };
 

@@ -1,4 +1,5 @@
 #include "Exceptions.h"
+#include "Fixtures.h"
 #include "TestRegistry.h"
 #include "TextFiles.h"
 
@@ -49,12 +50,7 @@ private slots:
         QFETCH(qsizetype, atMost);
         QFETCH(QByteArray, read);
         QTemporaryDir folder;
-        const QString fileName = folder.filePath(QStringLiteral("f.txt"));
-        QFile file(fileName);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        file.close();
-        QCOMPARE(ReadFileBytes(fileName, atMost), read);
+        QCOMPARE(ReadFileBytes(WriteFixture(folder, content), atMost), read);
     }
 
     void readsFileThatTellsNoSize()
