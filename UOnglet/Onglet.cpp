@@ -2,11 +2,20 @@
 
 #include "Onglet.h"
 
+#include "Dialogs.h"
+#include "UcdrDragDrop/cdrDragDrop.h"
+
 TfrmOnglet* frmOnglet = nullptr;
 
 void TfrmOnglet::FormCreate(TObject*)
 {
     // Builds what the layout cannot hold; the steps arrive with the pages.
+    auto* frame = new TcdrDragDrop(this);
+    frame->SetParent(tbshtDragDrop);
+    // Centred once, for the page's size now; "/" rounds toward zero, as div does.
+    frame->SetTop((tbshtDragDrop->height() - frame->height()) / 2);
+    frame->SetLeft((tbshtDragDrop->width() - frame->width()) / 2);
+    frame->OnClick = Bind(this, &TfrmOnglet::FrameClick);
 }
 
 void TfrmOnglet::SpBtnClick(TObject* Sender)
@@ -15,4 +24,9 @@ void TfrmOnglet::SpBtnClick(TObject* Sender)
         StatusBar->SetPanelText(1, QStringLiteral("Vous avez cliqué sur : ") + speedButton->objectName());
     else
         StatusBar->SetPanelText(1, QStringLiteral("Transtipage incorrect"));
+}
+
+void TfrmOnglet::FrameClick(TObject*)
+{
+    ShowMessage(QStringLiteral("J'ai été créé à l'exécution"));
 }

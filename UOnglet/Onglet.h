@@ -6,12 +6,14 @@
 #include "Buttons.h"
 #include "CheckBoxes.h"
 #include "ComCtrls.h"
+#include "ComboBoxes.h"
 #include "Edits.h"
 #include "FileDialogs.h"
 #include "Forms.h"
 #include "GroupBoxes.h"
 #include "ListBoxes.h"
 #include "Memos.h"
+#include "RadioGroups.h"
 #include "StdCtrls.h"
 #include "Timers.h"
 
@@ -60,6 +62,29 @@ public:
     void btnListBoxClick(TObject* Sender);
     void btnMemoClick(TObject* Sender);
     void btnFichierClick(TObject* Sender);
+
+    // The "Géographie" page: countries as radio buttons, their case rewritten.
+    TLabel* lblGeo = nullptr;
+    TRadioGroup* rgPays = nullptr;
+    TComboBox* cmbsPays = nullptr;
+    TButton* btnAjouter = nullptr;
+    TButton* btnMajuscule = nullptr;
+    TButton* btnMinuscule = nullptr;
+    TButton* btnNormal = nullptr;
+    void BuildGeoPage();
+    void btnAjouterClick(TObject* Sender);
+    void btnMajusculeClick(TObject* Sender);
+    void btnMinusculeClick(TObject* Sender);
+    void btnNormalClick(TObject* Sender);
+
+    // The "Langage Pascal" page: a day of the week drawn at random.
+    TLabel* lblJour = nullptr;
+    TButton* btnJour = nullptr;
+    void BuildLangagePage();
+    void btnJourClick(TObject* Sender);
+
+    // The drag-and-drop page: FormCreate puts a frame on it; no field keeps it.
+    void FrameClick(TObject* Sender);
 
 protected:
     void BuildLayout() override;

@@ -54,6 +54,8 @@ void TfrmOnglet::BuildLayout()
     tbshtLangage   = Page("tbshtLangage", QStringLiteral("&Langage Pascal"));
     tbshtDragDrop  = Page("tbshtDragDrop", QStringLiteral("D&rag and Drop"));
     PageControl->SetActivePage(tbshtGeo);
+    BuildGeoPage();
+    BuildLangagePage();
 
     OpenDialog = new TOpenDialog(this);
     OpenDialog->setObjectName(QStringLiteral("OpenDialog"));

@@ -5,6 +5,13 @@
 
 TfrmPrincipale* frmPrincipale = nullptr;
 
+// The page is made active while the tab window is still hidden.
+void TfrmPrincipale::ShowTabWindowOn(TTabSheet* page)
+{
+    frmOnglet->PageControl->SetActivePage(page);
+    frmOnglet->ShowModal();
+}
+
 void TfrmPrincipale::actnOuvrirExecute(TObject*)
 {
     frmOnglet->ShowModal();
@@ -17,30 +24,25 @@ void TfrmPrincipale::actnQuitterExecute(TObject*)
 
 void TfrmPrincipale::actnPoliceExecute(TObject*)
 {
-    frmOnglet->PageControl->SetActivePage(frmOnglet->tbshtPolice);
-    frmOnglet->ShowModal();
+    ShowTabWindowOn(frmOnglet->tbshtPolice);
 }
 
 void TfrmPrincipale::actnDateExecute(TObject*)
 {
-    frmOnglet->PageControl->SetActivePage(frmOnglet->tbshtDateHeure);
-    frmOnglet->ShowModal();
+    ShowTabWindowOn(frmOnglet->tbshtDateHeure);
 }
 
 void TfrmPrincipale::actnGeoExecute(TObject*)
 {
-    frmOnglet->PageControl->SetActivePage(frmOnglet->tbshtGeo);
-    frmOnglet->ShowModal();
+    ShowTabWindowOn(frmOnglet->tbshtGeo);
 }
 
 void TfrmPrincipale::actnLangageExecute(TObject*)
 {
-    frmOnglet->PageControl->SetActivePage(frmOnglet->tbshtLangage);
-    frmOnglet->ShowModal();
+    ShowTabWindowOn(frmOnglet->tbshtLangage);
 }
 
 void TfrmPrincipale::actnDragExecute(TObject*)
 {
-    frmOnglet->PageControl->SetActivePage(frmOnglet->tbshtDragDrop);
-    frmOnglet->ShowModal();
+    ShowTabWindowOn(frmOnglet->tbshtDragDrop);
 }

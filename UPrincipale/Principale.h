@@ -69,6 +69,7 @@ protected:
     void BuildLayout() override;
 
 private:
+    void ShowTabWindowOn(TTabSheet* page);
     TAction* Command(const char* name, const QString& caption, const QString& hint, int imageIndex,
                      const QKeySequence& shortcut, void (TfrmPrincipale::*handler)(TObject*));
     TToolButton* ToolButton(const char* name, TToolBar* toolBar, int left, TAction* action);

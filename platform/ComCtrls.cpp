@@ -81,7 +81,6 @@ void TStatusBar::AddPanel(int width)
     label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     label->setTextFormat(Qt::PlainText);  // "&" shows as itself
     label->setIndent(2);
-    label->setAccessibleName(QStringLiteral("Panneau %1").arg(panels_.size() + 1));
     panels_.push_back({label, width});
     PlacePanels();
 }
@@ -146,6 +145,12 @@ TToolBar::TToolBar(QWidget* parent) : QToolBar(parent)
 {
     setIconSize({16, 16});
     setToolTipDuration(0);
+}
+
+void TToolBar::AddButton(QToolButton* button)
+{
+    addWidget(button);
+    button->setAutoRaise(false);  // the toolbar makes its buttons flat; ours are push buttons
 }
 
 TToolButton::TToolButton(QWidget* parent) : QToolButton(parent)

@@ -87,7 +87,7 @@ class TToolBar : public QToolBar {
 public:
     explicit TToolBar(QWidget* parent = nullptr);
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
-    void AddButton(QWidget* button) { addWidget(button); }
+    void AddButton(QToolButton* button);
 };
 
 // A push button of a toolbar that shows its command's image, hint and

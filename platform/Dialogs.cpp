@@ -2,6 +2,28 @@
 
 #include "Application.h"
 
+#include <QScreen>
+
+namespace {
+
+// Qt places a dialog before the box has taken its final size, so its centre
+// is off; once shown with that size it goes to the centre of the screen.
+class CentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        QRect placed = frameGeometry();
+        placed.moveCenter(screen()->availableGeometry().center());
+        move(placed.topLeft());
+    }
+};
+
+}  // namespace
+
 static MessageBoxHook& CurrentHook()
 {
     static MessageBoxHook hook;
@@ -19,8 +41,7 @@ void ShowMessageBox(const MessageBoxRequest& request)
         CurrentHook()(request);
         return;
     }
-    // No parent: Qt centres a parentless dialog on the screen.
-    QMessageBox box(request.icon, request.caption, request.text, QMessageBox::Ok);
+    CentredMessageBox box(request.icon, request.caption, request.text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

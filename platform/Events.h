@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <functional>
+#include <utility>
 
 using TObject = QObject;
 using TComponent = QObject;
@@ -20,8 +21,9 @@ inline void Fire(const TNotifyEvent& event, TObject* sender)
 }
 
 // Binds a member handler of a window, as layouts do: Bind(this, &TfrmX::btnClick).
-template <class Form>
-TNotifyEvent Bind(Form* form, void (Form::*handler)(TObject*))
+// Any event kind: the handler's parameters give the event's.
+template <class Form, class... Args>
+std::function<void(Args...)> Bind(Form* form, void (Form::*handler)(Args...))
 {
-    return [form, handler](TObject* sender) { (form->*handler)(sender); };
+    return [form, handler](Args... args) { (form->*handler)(std::forward<Args>(args)...); };
 }

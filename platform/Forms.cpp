@@ -122,12 +122,12 @@ int TForm::ShowModal()
         modalResult_ = mrCancel;
     modalLoop_ = nullptr;
 
+    const bool wasActive = isActiveWindow();
     hide();
     for (const QPointer<QWidget>& window : disabled)
         if (window)
             window->setEnabled(true);
-    const QWidget* active = QApplication::activeWindow();
-    if (previouslyActive && (!active || active == this))
+    if (wasActive && previouslyActive)
         previouslyActive->activateWindow();
     return modalResult_;
 }

@@ -1,5 +1,7 @@
 #include "ListBoxes.h"
 
+#include <QMouseEvent>
+
 TListBox::TListBox(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -20,4 +22,41 @@ void TListBox::SetItemIndex(int index)
         clearSelection();
     else
         setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void TListBox::mousePressEvent(QMouseEvent* event)
+{
+    QListWidget::mousePressEvent(event);
+    ArmDrag(*event);
+}
+
+void TListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QListWidget::mouseDoubleClickEvent(event);
+    ArmDrag(*event);
+}
+
+void TListBox::mouseMoveEvent(QMouseEvent* event)
+{
+    // Once pressed, a list that drags itself no longer follows the pointer
+    // with its selection: the drag does.
+    if (DragMode == dmAutomatic && event->buttons() != Qt::NoButton)
+        return;
+    QListWidget::mouseMoveEvent(event);
+}
+
+void TListBox::ArmDrag(const QMouseEvent& event)
+{
+    if (DragMode == dmAutomatic && event.button() == Qt::LeftButton)
+        BeginDrag(this, event.globalPosition().toPoint());
+}
+
+void TListBox::ListItems::DoDelete(int index)
+{
+    // Qt would select a neighbour of a removed current item; a list box
+    // keeps its selection, and loses it with the selected item.
+    const int selected = list_.ItemIndex();
+    QListWidgetItem* kept = selected == index ? nullptr : list_.item(selected);  // item(-1) is null
+    delete list_.takeItem(index);
+    list_.SetItemIndex(kept ? list_.row(kept) : -1);
 }

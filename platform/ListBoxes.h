@@ -1,11 +1,13 @@
 #pragma once
-// A list box: unsorted items, at most one selected.
+// A list box: unsorted items, at most one selected. In automatic drag mode a
+// press arms a drag of the list (see DragDrop.h).
 
+#include "DragDrop.h"
 #include "Strings.h"
 
 #include <QListWidget>
 
-class TListBox : public QListWidget {
+class TListBox : public QListWidget, public TDragControl {
     Q_OBJECT
 public:
     explicit TListBox(QWidget* parent = nullptr);
@@ -16,20 +18,27 @@ public:
     int ItemIndex() const;
     void SetItemIndex(int index);
 
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
 private:
+    void ArmDrag(const QMouseEvent& event);
+
     class ListItems final : public TStrings {
     public:
-        explicit ListItems(QListWidget& list) : list_(list) {}
+        explicit ListItems(TListBox& list) : list_(list) {}
         int Count() const override { return list_.count(); }
 
     protected:
         QString DoGet(int index) const override { return list_.item(index)->text(); }
         void DoPut(int index, const QString& text) override { list_.item(index)->setText(text); }
         void DoInsert(int index, const QString& text) override { list_.insertItem(index, text); }
-        void DoDelete(int index) override { delete list_.takeItem(index); }
+        void DoDelete(int index) override;
 
     private:
-        QListWidget& list_;
+        TListBox& list_;
     };
     ListItems items_{*this};
 };

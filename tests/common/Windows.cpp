@@ -4,7 +4,9 @@
 #include "UOnglet/Onglet.h"
 #include "UPrincipale/Principale.h"
 
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 
 void Windows::CreateProgramWindows()
 {
@@ -19,7 +21,26 @@ void Windows::CreateProgramWindows()
 
 void Windows::Settle(int milliseconds)
 {
-    QTest::qWait(milliseconds);
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool Windows::WhileModal(const std::function<void()>& trigger, const std::function<void()>& inside)
+{
+    bool ran = false;
+    QObject context;  // cancels the call if trigger showed nothing
+    QTimer::singleShot(0, &context, [&] {
+        struct CloseOnExit {
+            ~CloseOnExit() { CloseTabWindow(); }
+        } closeOnExit;
+        Settle();
+        ran = true;
+        inside();
+    });
+    trigger();
+    Settle();  // the main window's re-activation arrives as an event
+    return ran;
 }
 
 void Windows::CloseTabWindow()
@@ -44,4 +65,13 @@ QStringList MessageBoxRecorder::Texts() const
     for (const MessageBoxRequest& box : boxes)
         texts << box.text;
     return texts;
+}
+
+QStringList Windows::ArrowsDown()
+{
+    QStringList down;
+    for (TSpeedButton* arrow : {frmOnglet->SpBtnLeft, frmOnglet->SpBtnUp, frmOnglet->SpBtnDown, frmOnglet->SpBtnRight})
+        if (arrow->Down())
+            down << arrow->objectName();
+    return down;
 }

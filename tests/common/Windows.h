@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class TfrmPrincipale;
@@ -13,10 +14,17 @@ class QWidget;
 namespace Windows {
 // Creates both windows once, as start-up does, and shows the main window.
 void CreateProgramWindows();
-// Runs the program's loop briefly so posted work and the hint flow happen.
-void Settle(int milliseconds = 20);
+// Runs a real event loop briefly, so posted work, timers and the idle-time
+// hint flow all happen.
+void Settle(int milliseconds = 30);
 // Closes the tab window if it is shown, as its close box would.
 void CloseTabWindow();
+// Runs trigger, which is expected to show the tab window modally; inside
+// runs within the modal loop, then the tab window is closed. Returns
+// whether inside ran.
+// The names of the tab window's arrows that are down.
+QStringList ArrowsDown();
+bool WhileModal(const std::function<void()>& trigger, const std::function<void()>& inside);
 }  // namespace Windows
 
 // Records the message boxes shown while it lives instead of showing them.

@@ -1,0 +1,14 @@
+// The "Langage Pascal" page's layout description.
+
+#include "Onglet.h"
+
+void TfrmOnglet::BuildLangagePage()
+{
+    lblJour = Make<TLabel>("lblJour", tbshtLangage, {0, 0, 3, 13});
+    SetAlign(lblJour, alTop);
+    lblJour->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    btnJour = Make<TButton>("btnJour", tbshtLangage, {224, 56, 75, 25});
+    btnJour->SetCaption(QStringLiteral("Quel Jour ?"));
+    btnJour->OnClick = Bind(this, &TfrmOnglet::btnJourClick);
+}

@@ -1,0 +1,32 @@
+// The drag-and-drop frame's layout description.
+
+#include "cdrDragDrop.h"
+
+TcdrDragDrop::TcdrDragDrop(QWidget* owner) : TFrame(owner)
+{
+    BuildLayout();
+}
+
+// Both lists drag themselves and take drops through the same two handlers.
+TListBox* TcdrDragDrop::List(const char* name, QRect bounds, const QStringList& items)
+{
+    auto* list = Make<TListBox>(name, this, bounds);
+    for (const QString& item : items)
+        list->Items().Add(item);
+    list->DragMode = dmAutomatic;
+    list->OnDragOver = Bind(this, &TcdrDragDrop::lsDragOver);
+    list->OnDragDrop = Bind(this, &TcdrDragDrop::lsDragDrop);
+    return list;
+}
+
+void TcdrDragDrop::BuildLayout()
+{
+    setObjectName(QStringLiteral("cdrDragDrop"));
+    setGeometry(0, 0, 500, 240);
+
+    lsDepart = List("lsDepart", {64, 16, 153, 209}, {"Départ 1", "Départ 2", "Départ 3", "Départ 4", "Départ 5"});
+    lsDepart->setAccessibleName(QStringLiteral("Départ"));
+
+    lsArrivee = List("lsArrivee", {280, 16, 153, 209}, {"Arrivée 1", "Arrivée 2", "Arrivée 3", "Arrivée 4", "Arrivée 5"});
+    lsArrivee->setAccessibleName(QStringLiteral("Arrivée"));
+}

@@ -1,0 +1,84 @@
+#include "ComboBoxes.h"
+
+#include "Windows1252.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QValidator>
+
+namespace {
+
+// Text typed or pasted stays within the code page: other characters
+// become "?" and the text ends at a zero character.
+class CodePageText : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        input = FromWindows1252(ToWindows1252(input));
+        return Acceptable;
+    }
+};
+
+bool IsTypedCharacter(const QKeyEvent* event)
+{
+    const QString text = event->text();
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return !command && !text.isEmpty() && text.front().isPrint();
+}
+
+}  // namespace
+
+TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);  // Enter does not add the text to the list
+    setCompleter(nullptr);                 // completion is ours, see Complete
+    setValidator(new CodePageText(this));
+    setMaxVisibleItems(8);
+}
+
+void TComboBox::keyPressEvent(QKeyEvent* event)
+{
+    if (AutoComplete && IsTypedCharacter(event) && Complete(event->text()))
+        return;
+    QComboBox::keyPressEvent(event);
+}
+
+// Returns false when no item begins with the search text: the character is
+// then typed the ordinary way.
+bool TComboBox::Complete(const QString& typed)
+{
+    QLineEdit* edit = lineEdit();
+    const QString before = edit->hasSelectedText() ? edit->text().left(edit->selectionStart()) : edit->text();
+    const QString search = before + FromWindows1252(ToWindows1252(typed));
+    const int found = FirstItemBeginningWith(search);
+    if (found < 0)
+        return false;
+    const QString item = itemText(found);
+    setCurrentIndex(found);
+    edit->setText(search + item.mid(search.size()));
+    edit->setSelection(int(search.size()), int(item.size() - search.size()));
+    return true;
+}
+
+int TComboBox::FirstItemBeginningWith(const QString& text) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (itemText(i).startsWith(text, Qt::CaseInsensitive))
+            return i;
+    return -1;
+}
+
+void TComboBox::ComboItems::DoInsert(int index, const QString& text)
+{
+    // Qt makes the first item of an empty list the current one, which
+    // would replace the text.
+    const bool wasEmpty = combo_.count() == 0;
+    const QString shown = combo_.currentText();
+    combo_.insertItem(index, text);
+    if (wasEmpty) {
+        combo_.setCurrentIndex(-1);
+        combo_.setEditText(shown);
+    }
+}

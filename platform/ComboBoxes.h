@@ -1,0 +1,45 @@
+#pragma once
+// A combo box whose text can be typed or picked from its list. Typing
+// completes the text with the first item that begins with it, letter case
+// ignored; the completed part is selected, so further typing replaces it.
+
+#include "Strings.h"
+
+#include <QComboBox>
+
+class TComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TComboBox(QWidget* parent = nullptr);
+
+    TStrings& Items() { return items_; }
+    const TStrings& Items() const { return items_; }
+    // The current item, -1 when none is.
+    int ItemIndex() const { return currentIndex(); }
+    QString Text() const { return currentText(); }
+    void SetText(const QString& text) { setEditText(text); }
+    bool AutoComplete = true;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool Complete(const QString& typed);
+    int FirstItemBeginningWith(const QString& text) const;
+
+    class ComboItems final : public TStrings {
+    public:
+        explicit ComboItems(QComboBox& combo) : combo_(combo) {}
+        int Count() const override { return combo_.count(); }
+
+    protected:
+        QString DoGet(int index) const override { return combo_.itemText(index); }
+        void DoPut(int index, const QString& text) override { combo_.setItemText(index, text); }
+        void DoInsert(int index, const QString& text) override;
+        void DoDelete(int index) override { combo_.removeItem(index); }
+
+    private:
+        QComboBox& combo_;
+    };
+    ComboItems items_{*this};
+};

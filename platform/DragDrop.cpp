@@ -1,0 +1,237 @@
+#include "DragDrop.h"
+
+#include "Application.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+// The control under the pointer that takes drops, if any. A list's viewport
+// and scroll bars count as the list itself.
+QWidget* DragTargetAt(QPoint globalPosition)
+{
+    for (QWidget* widget = QApplication::widgetAt(globalPosition); widget; widget = widget->parentWidget()) {
+        if (dynamic_cast<TDragControl*>(widget))
+            return widget->isEnabled() ? widget : nullptr;
+        if (widget->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+// The one drag of the program: there is one mouse. While a drag is armed or
+// running it watches every event of the application, since the pointer may
+// be anywhere; when idle it watches nothing.
+class DragSession : public QObject {
+public:
+    static DragSession& Instance();
+
+    void Arm(QWidget* source, QPoint pressPosition);
+    bool Dragging() const { return state_ == State::Dragging; }
+    void Cancel();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class State { Idle, Armed, Dragging };
+
+    using QObject::QObject;
+    bool Handle(QObject* watched, QEvent* event);
+    bool CaptureLost(QObject* watched, const QEvent& event) const;
+    bool MouseMoved(const QMouseEvent& event);
+    bool MouseReleased(const QMouseEvent& event);
+    void Start();
+    void MoveOver(QPoint globalPosition);
+    void Drop(QPoint globalPosition);
+    void End();
+    bool Accepts(QWidget* target, QPoint globalPosition, TDragState state);
+
+    State state_ = State::Idle;
+    QPointer<QWidget> source_;
+    QPoint pressPosition_;
+    QPoint pointer_;
+    QPointer<QWidget> target_;
+    bool accepted_ = false;
+};
+
+DragSession& DragSession::Instance()
+{
+    static QPointer<DragSession> session;
+    if (!session)
+        session = new DragSession(qApp);
+    return *session;
+}
+
+void DragSession::Arm(QWidget* source, QPoint pressPosition)
+{
+    End();
+    source_ = source;
+    pressPosition_ = pressPosition;
+    state_ = State::Armed;
+    qApp->installEventFilter(this);
+}
+
+void DragSession::Cancel()
+{
+    if (target_)
+        Accepts(target_, pointer_, dsDragLeave);
+    End();
+}
+
+bool DragSession::eventFilter(QObject* watched, QEvent* event)
+{
+    try {
+        return Handle(watched, event);
+    } catch (const Exception& error) {
+        // The error box needs the mouse and the keyboard: the drag ends first.
+        End();
+        Application->HandleException(error);
+        return true;
+    }
+}
+
+bool DragSession::Handle(QObject* watched, QEvent* event)
+{
+    if (!source_) {
+        End();
+        return false;
+    }
+    if (CaptureLost(watched, *event)) {
+        Cancel();
+        return false;
+    }
+    // A window gets each input event before its widget does: act once, on the widget.
+    if (!watched->isWidgetType())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        return MouseMoved(static_cast<const QMouseEvent&>(*event));
+    case QEvent::MouseButtonRelease:
+        return MouseReleased(static_cast<const QMouseEvent&>(*event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return true;  // from the press on, the mouse drives the drag only
+    case QEvent::KeyPress:
+        if (static_cast<const QKeyEvent*>(event)->key() != Qt::Key_Escape)
+            return false;
+        Cancel();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Another program, or another window of this one, took the mouse.
+bool DragSession::CaptureLost(QObject* watched, const QEvent& event) const
+{
+    if (event.type() == QEvent::ApplicationStateChange)
+        return static_cast<const QApplicationStateChangeEvent&>(event).applicationState() != Qt::ApplicationActive;
+    return event.type() == QEvent::WindowDeactivate && watched == source_->window();
+}
+
+bool DragSession::MouseMoved(const QMouseEvent& event)
+{
+    // A move with no button held means the release went elsewhere.
+    if (event.buttons() == Qt::NoButton) {
+        Cancel();
+        return false;
+    }
+    const QPoint distance = event.globalPosition().toPoint() - pressPosition_;
+    if (state_ == State::Armed && (qAbs(distance.x()) >= DragThreshold || qAbs(distance.y()) >= DragThreshold))
+        Start();
+    if (Dragging())
+        MoveOver(event.globalPosition().toPoint());
+    return true;
+}
+
+bool DragSession::MouseReleased(const QMouseEvent& event)
+{
+    if (!Dragging()) {
+        End();  // released before the threshold: a plain click
+        return false;
+    }
+    if (event.button() == Qt::LeftButton || event.button() == Qt::RightButton)
+        Drop(event.globalPosition().toPoint());
+    return true;
+}
+
+void DragSession::Start()
+{
+    state_ = State::Dragging;
+    accepted_ = false;
+    QApplication::setOverrideCursor(Qt::ForbiddenCursor);
+}
+
+// Tells the targets the pointer left and entered, asks the one under the
+// pointer whether it accepts, and shows the answer in the cursor.
+void DragSession::MoveOver(QPoint globalPosition)
+{
+    pointer_ = globalPosition;
+    QWidget* target = DragTargetAt(globalPosition);
+    if (target != target_) {
+        if (target_)
+            Accepts(target_, globalPosition, dsDragLeave);
+        target_ = target;
+        accepted_ = target && Accepts(target, globalPosition, dsDragEnter);
+    } else {
+        accepted_ = target && Accepts(target, globalPosition, dsDragMove);
+    }
+    QApplication::changeOverrideCursor(accepted_ ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+}
+
+void DragSession::Drop(QPoint globalPosition)
+{
+    MoveOver(globalPosition);
+    QPointer<QWidget> target = accepted_ ? target_ : nullptr;
+    QPointer<QWidget> source = source_;
+    Cancel();
+    // The drag is over before the drop runs, so an error box finds the
+    // usual cursor and a mouse of its own.
+    if (!target || !source)
+        return;
+    const TDragDropEvent drop = dynamic_cast<TDragControl*>(target.data())->OnDragDrop;
+    const QPoint position = target->mapFromGlobal(globalPosition);
+    if (drop)
+        drop(target, source, position.x(), position.y());
+}
+
+void DragSession::End()
+{
+    if (Dragging())
+        QApplication::restoreOverrideCursor();
+    state_ = State::Idle;
+    source_ = nullptr;
+    target_ = nullptr;
+    qApp->removeEventFilter(this);
+}
+
+bool DragSession::Accepts(QWidget* target, QPoint globalPosition, TDragState state)
+{
+    const TDragOverEvent dragOver = dynamic_cast<TDragControl*>(target)->OnDragOver;
+    bool accept = false;
+    const QPoint position = target->mapFromGlobal(globalPosition);
+    if (dragOver)
+        dragOver(target, source_, position.x(), position.y(), state, accept);
+    return accept;
+}
+
+}  // namespace
+
+void BeginDrag(QWidget* source, QPoint pressPosition)
+{
+    DragSession::Instance().Arm(source, pressPosition);
+}
+
+bool Dragging()
+{
+    return DragSession::Instance().Dragging();
+}
+
+void CancelDrag()
+{
+    DragSession::Instance().Cancel();
+}

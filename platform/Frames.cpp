@@ -1,0 +1,29 @@
+#include "Frames.h"
+
+#include <QMouseEvent>
+
+TFrame::TFrame(QWidget* owner) : QWidget(owner)
+{
+    hide();
+}
+
+void TFrame::SetParent(QWidget* parent)
+{
+    setParent(parent);
+    show();
+}
+
+void TFrame::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void TFrame::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click)
+        Fire(OnClick, this);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// A group box of radio buttons, one per item, which arranges them itself in
+// columns. The selection belongs to a position: it stays there when items
+// are rewritten or appended.
+
+#include "Strings.h"
+
+#include <QGroupBox>
+#include <QRect>
+#include <vector>
+
+class QButtonGroup;
+class QRadioButton;
+
+// Where button `index` (0 <= index < count) goes in a group of the given size
+// whose font is textHeight pixels high: the columns are filled from top to bottom
+// and the buttons get lower as they grow in number, so they never leave
+// the group.
+QRect RadioButtonBounds(int index, int count, int columns, QSize groupSize, int textHeight);
+
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit TRadioGroup(QWidget* parent = nullptr);
+
+    void SetCaption(const QString& caption) { setTitle(caption); }
+    TStringList& Items() { return items_; }
+    const TStringList& Items() const { return items_; }
+    int Columns() const { return columns_; }
+    void SetColumns(int columns);
+    // The selected position, -1 when no button is selected.
+    int ItemIndex() const;
+    // A position outside the items clears the selection.
+    void SetItemIndex(int index);
+    QRadioButton* Buttons(int index) const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The items, which keep one button per item, captioned with it.
+    class GroupItems final : public TStringList {
+    public:
+        explicit GroupItems(TRadioGroup& group) : group_(group) {}
+
+    protected:
+        void DoPut(int index, const QString& text) override;
+        void DoInsert(int index, const QString& text) override;
+        void DoDelete(int index) override;
+
+    private:
+        TRadioGroup& group_;
+    };
+
+    void AddButton();
+    void RemoveLastButton();
+    void Recaption(int first, int last);
+    void ArrangeButtons();
+
+    GroupItems items_{*this};
+    std::vector<QRadioButton*> buttons_;
+    QButtonGroup* selection_ = nullptr;
+    int columns_ = 1;
+};
