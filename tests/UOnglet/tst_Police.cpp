@@ -150,7 +150,7 @@ private slots:
     void styleBoxesKeepFaceSizeAndColour()
     {
         TFont font = startFont_;
-        font.setFamily(QStringLiteral("DejaVu Serif"));
+        font.setFamily(QStringLiteral("Liberation Serif"));
         font.setPointSize(14);
         font.Color = Qt::darkRed;
         SetFontOf(frmOnglet, font);
@@ -192,16 +192,16 @@ private slots:
         QTest::newRow("face, size and colour chosen, styles left")
             << int(fsBold | fsStrikeOut)
             << TFontDialog::Hook([](TFontChooser& chooser) {
-                   chooser.SelectFace(QStringLiteral("DejaVu Serif"));
+                   chooser.SelectFace(QStringLiteral("Liberation Serif"));
                    chooser.SetPointSize(12);
                    chooser.SelectColor(QColor(0x008000));
                    return true;
                })
-            << int(fsBold | fsStrikeOut) << "DejaVu Serif" << 12 << QColor(0x008000);
+            << int(fsBold | fsStrikeOut) << "Liberation Serif" << 12 << QColor(0x008000);
         QTest::newRow("cancelled")
             << int(fsItalic)
             << TFontDialog::Hook([](TFontChooser& chooser) {
-                   chooser.SelectFace(QStringLiteral("DejaVu Serif"));
+                   chooser.SelectFace(QStringLiteral("Liberation Serif"));
                    chooser.SelectStyle(QFont::Bold, false);
                    chooser.SelectColor(QColor(0x008000));
                    return false;

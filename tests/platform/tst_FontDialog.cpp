@@ -36,18 +36,18 @@ private slots:
         QTest::addColumn<QColor>("appliedColor");
         QTest::addColumn<int>("appliedCharset");
         // The font is in #123456 with the default character set; the dialog
-        // offered DejaVu Sans, weight 400, black, Latin.
+        // offered Liberation Sans, weight 400, black, Latin.
         const QColor own(0x123456);
         const int latin = QFontDatabase::Latin;
         const int greek = QFontDatabase::Greek;
         const int any = QFontDatabase::Any;
-        QTest::newRow("nothing changed") << "DejaVu Sans" << 400 << QColor(Qt::black) << latin << false << own << any;
-        QTest::newRow("light is not bold") << "DejaVu Sans" << 300 << QColor(Qt::black) << latin << false << own << any;
-        QTest::newRow("above normal is bold") << "DejaVu Sans" << 500 << QColor(Qt::black) << latin << true << own << any;
-        QTest::newRow("bold") << "DejaVu Sans" << 700 << QColor(Qt::black) << latin << true << own << any;
-        QTest::newRow("colour changed") << "DejaVu Sans" << 400 << QColor(Qt::red) << latin << false << QColor(Qt::red) << any;
-        QTest::newRow("script changed") << "DejaVu Sans" << 400 << QColor(Qt::black) << greek << false << own << greek;
-        QTest::newRow("face changed") << "DejaVu Serif" << 400 << QColor(Qt::black) << latin << false << own << latin;
+        QTest::newRow("nothing changed") << "Liberation Sans" << 400 << QColor(Qt::black) << latin << false << own << any;
+        QTest::newRow("light is not bold") << "Liberation Sans" << 300 << QColor(Qt::black) << latin << false << own << any;
+        QTest::newRow("above normal is bold") << "Liberation Sans" << 500 << QColor(Qt::black) << latin << true << own << any;
+        QTest::newRow("bold") << "Liberation Sans" << 700 << QColor(Qt::black) << latin << true << own << any;
+        QTest::newRow("colour changed") << "Liberation Sans" << 400 << QColor(Qt::red) << latin << false << QColor(Qt::red) << any;
+        QTest::newRow("script changed") << "Liberation Sans" << 400 << QColor(Qt::black) << greek << false << own << greek;
+        QTest::newRow("face changed") << "Liberation Serif" << 400 << QColor(Qt::black) << latin << false << own << latin;
     }
     void appliesChoice()
     {
@@ -58,8 +58,8 @@ private slots:
         QFETCH(bool, bold);
         QFETCH(QColor, appliedColor);
         QFETCH(int, appliedCharset);
-        const TFont font = Font(QStringLiteral("DejaVu Sans"), 8, {}, QColor(0x123456));
-        const TFontChoice offered{QStringLiteral("DejaVu Sans"), 8, 400, false, false, false, Qt::black, QFontDatabase::Latin};
+        const TFont font = Font(QStringLiteral("Liberation Sans"), 8, {}, QColor(0x123456));
+        const TFontChoice offered{QStringLiteral("Liberation Sans"), 8, 400, false, false, false, Qt::black, QFontDatabase::Latin};
         const TFontChoice chosen{family, 12, weight, true, false, true, color, QFontDatabase::WritingSystem(script)};
 
         const TFont applied = ApplyFontChoice(font, offered, chosen);
@@ -78,7 +78,7 @@ private slots:
         QTest::newRow("the starting window font, a face the system lacks")
             << Font(QStringLiteral("MS Sans Serif"), 8) << int(QFontDatabase::Latin);
         QTest::newRow("styled, coloured, Greek")
-            << Font(QStringLiteral("DejaVu Serif"), 12, fsBold | fsItalic | fsUnderline, QColor(0x123456), QFontDatabase::Greek)
+            << Font(QStringLiteral("Liberation Serif"), 12, fsBold | fsItalic | fsUnderline, QColor(0x123456), QFontDatabase::Greek)
             << int(QFontDatabase::Greek);
     }
     void opensOnTheFont()
@@ -116,7 +116,7 @@ private slots:
         TFontDialog dialog(nullptr);
         dialog.Font = Font(QStringLiteral("MS Sans Serif"), 8);
         const FontDialogAnswer answer([](TFontChooser& chooser) {
-            chooser.SelectFace(QStringLiteral("DejaVu Serif"));
+            chooser.SelectFace(QStringLiteral("Liberation Serif"));
             chooser.SetPointSize(14);
             chooser.SelectStyle(QFont::Bold, true);
             chooser.SetEffects(true, false);
@@ -124,7 +124,7 @@ private slots:
             return true;
         });
         QVERIFY(dialog.Execute());
-        QCOMPARE(dialog.Font, Font(QStringLiteral("DejaVu Serif"), 14, fsBold | fsItalic | fsUnderline, QColor(0x800000),
+        QCOMPARE(dialog.Font, Font(QStringLiteral("Liberation Serif"), 14, fsBold | fsItalic | fsUnderline, QColor(0x800000),
                                    QFontDatabase::Latin));
     }
 
@@ -134,7 +134,7 @@ private slots:
         const TFont font = Font(QStringLiteral("MS Sans Serif"), 8);
         dialog.Font = font;
         const FontDialogAnswer answer([](TFontChooser& chooser) {
-            chooser.SelectFace(QStringLiteral("DejaVu Serif"));
+            chooser.SelectFace(QStringLiteral("Liberation Serif"));
             chooser.SelectStyle(QFont::Bold, false);
             return false;
         });

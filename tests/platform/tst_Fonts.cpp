@@ -13,11 +13,11 @@ private slots:
         auto* panel = new QWidget(&window);
         auto* label = new QLabel(panel);
         auto* pinned = new QLabel(panel);
-        TFont own(QFont(QStringLiteral("DejaVu Sans"), 8));
+        TFont own(QFont(QStringLiteral("Liberation Sans"), 8));
         own.SetStyle(fsItalic);
         SetOwnFont(pinned, own);
 
-        TFont font(QFont(QStringLiteral("DejaVu Serif"), 14));
+        TFont font(QFont(QStringLiteral("Liberation Serif"), 14));
         font.SetStyle(fsBold | fsStrikeOut);
         font.Color = Qt::darkGreen;
         font.Charset = QFontDatabase::Greek;
@@ -41,7 +41,7 @@ private slots:
 
     void styleChangesOnlyStyle()
     {
-        TFont font(QFont(QStringLiteral("DejaVu Serif"), 14));
+        TFont font(QFont(QStringLiteral("Liberation Serif"), 14));
         font.Color = Qt::darkGreen;
         font.SetStyle(fsBold | fsUnderline);
         QCOMPARE(font.Style(), TFontStyles(fsBold | fsUnderline));
@@ -49,7 +49,7 @@ private slots:
         font.SetStyle(fsItalic);
         QCOMPARE(font.Style(), TFontStyles(fsItalic));
         QCOMPARE(font.weight(), QFont::Normal);
-        QCOMPARE(font.family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(font.family(), QStringLiteral("Liberation Serif"));
         QCOMPARE(font.pointSize(), 14);
         QCOMPARE(font.Color, QColor(Qt::darkGreen));
     }
