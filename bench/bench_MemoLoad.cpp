@@ -6,9 +6,7 @@
 // linearly with size, the append under 10 ms.
 // Run: QT_QPA_PLATFORM=offscreen ./bench_MemoLoad   (build with -DCMAKE_BUILD_TYPE=Release)
 
-#include "Application.h"
-#include "UOnglet/Onglet.h"
-#include "UPrincipale/Principale.h"
+#include "TabWindow.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -140,11 +138,7 @@ int main(int, char** argv)
 {
     int ownPathOnly = 1;
     TApplication application(ownPathOnly, argv);
-    Application->CreateForm(frmPrincipale);
-    Application->CreateForm(frmOnglet);
-    frmOnglet->PageControl->SetActivePage(frmOnglet->tbshtPolice);
-    frmOnglet->show();
-    Settle();
+    ShowTabWindowOn(&TfrmOnglet::tbshtPolice);
 
     QTemporaryDir folder;
     struct Result {
