@@ -9,13 +9,14 @@ TfrmOnglet* frmOnglet = nullptr;
 
 void TfrmOnglet::FormCreate(TObject*)
 {
-    // Builds what the layout cannot hold; the steps arrive with the pages.
     auto* frame = new TcdrDragDrop(this);
     frame->SetParent(tbshtDragDrop);
     // Centred once, for the page's size now; "/" rounds toward zero, as div does.
     frame->SetTop((tbshtDragDrop->height() - frame->height()) / 2);
     frame->SetLeft((tbshtDragDrop->width() - frame->width()) / 2);
     frame->OnClick = Bind(this, &TfrmOnglet::FrameClick);
+    // Last, so that the date sentence is there before the first showing.
+    Calendar->SetCalendarDate(Now());
 }
 
 void TfrmOnglet::SpBtnClick(TObject* Sender)

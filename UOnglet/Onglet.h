@@ -4,6 +4,7 @@
 // closed, so everything changed on it is still there at the next showing.
 
 #include "Buttons.h"
+#include "Calendars.h"
 #include "CheckBoxes.h"
 #include "ComCtrls.h"
 #include "ComboBoxes.h"
@@ -62,6 +63,20 @@ public:
     void btnListBoxClick(TObject* Sender);
     void btnMemoClick(TObject* Sender);
     void btnFichierClick(TObject* Sender);
+
+    // The "Date & Heure" page: a month calendar, the sentence naming its date, a clock.
+    TLabel* lblDate = nullptr;
+    TCalendar* Calendar = nullptr;
+    TSpeedButton* sbtnPrevYear = nullptr;
+    TSpeedButton* sbtnPrevMonth = nullptr;
+    TSpeedButton* sbtnNextMonth = nullptr;
+    TSpeedButton* sbtnNextYear = nullptr;
+    TGroupBox* gbHeure = nullptr;
+    TLabel* lblHeure = nullptr;
+    void BuildDateHeurePage();
+    void CalendarChange(TObject* Sender);
+    void sbtnDateHeureClick(TObject* Sender);
+    void Timer1Timer(TObject* Sender);
 
     // The "Géographie" page: countries as radio buttons, their case rewritten.
     TLabel* lblGeo = nullptr;

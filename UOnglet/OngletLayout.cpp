@@ -54,6 +54,7 @@ void TfrmOnglet::BuildLayout()
     tbshtLangage   = Page("tbshtLangage", QStringLiteral("&Langage Pascal"));
     tbshtDragDrop  = Page("tbshtDragDrop", QStringLiteral("D&rag and Drop"));
     PageControl->SetActivePage(tbshtGeo);
+    BuildDateHeurePage();
     BuildGeoPage();
     BuildLangagePage();
 
@@ -63,6 +64,7 @@ void TfrmOnglet::BuildLayout()
     FontDialog->setObjectName(QStringLiteral("FontDialog"));
     Timer1 = new TTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->SetOnTimer(Bind(this, &TfrmOnglet::Timer1Timer));
 
     BuildPolicePage();
 

@@ -1,5 +1,5 @@
 #pragma once
-// A frame with a caption around a group of controls.
+// A group box: a framed area with a caption that holds other controls.
 
 #include <QGroupBox>
 

@@ -35,6 +35,14 @@ void TLabel::SetAutoSize(bool autoSize)
     FitText();
 }
 
+void TLabel::SetColor(const QColor& color)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, color);
+    setPalette(colours);
+    setAutoFillBackground(true);
+}
+
 void TLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);

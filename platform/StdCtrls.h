@@ -26,6 +26,8 @@ public:
     void SetCaption(const QString& caption);
     // Sizes itself to its text, also when its font changes (on by default).
     void SetAutoSize(bool autoSize);
+    // A colour of its own instead of its parent's, the background it fills.
+    void SetColor(const QColor& color);
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -19,11 +19,11 @@ void CreateProgramWindows();
 void Settle(int milliseconds = 30);
 // Closes the tab window if it is shown, as its close box would.
 void CloseTabWindow();
+// The names of the tab window's arrows that are down.
+QStringList ArrowsDown();
 // Runs trigger, which is expected to show the tab window modally; inside
 // runs within the modal loop, then the tab window is closed. Returns
 // whether inside ran.
-// The names of the tab window's arrows that are down.
-QStringList ArrowsDown();
 bool WhileModal(const std::function<void()>& trigger, const std::function<void()>& inside);
 }  // namespace Windows
 

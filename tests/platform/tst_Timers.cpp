@@ -1,0 +1,54 @@
+#include "Exceptions.h"
+#include "TestRegistry.h"
+#include "Timers.h"
+#include "Windows.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <QTest>
+
+class TimersTest : public QObject {
+    Q_OBJECT
+private slots:
+    void failedTickIsShownAndTheTimerGoesOn()
+    {
+        MessageBoxRecorder boxes;
+        TTimer timer(nullptr);
+        timer.SetInterval(10);
+        int ticks = 0;
+        timer.SetOnTimer([&](TObject*) {
+            if (++ticks == 1)
+                throw EConvertError(QStringLiteral("Argument incorrect pour l'encodage de date"));
+        });
+        QTRY_VERIFY(ticks >= 3);
+        QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("Argument incorrect pour l'encodage de date.")});
+        QCOMPARE(boxes.boxes.front().icon, QMessageBox::Critical);
+    }
+
+    void failingTicksNeverStackErrorBoxes()
+    {
+        int open = 0;
+        int mostOpenAtOnce = 0;
+        int shown = 0;
+        struct HookReset {
+            ~HookReset() { SetMessageBoxHook({}); }
+        } hookReset;
+        SetMessageBoxHook([&](const MessageBoxRequest&) {
+            mostOpenAtOnce = std::max(mostOpenAtOnce, ++open);
+            // The box's own loop runs here, and ticks keep falling due.
+            QEventLoop box;
+            QTimer::singleShot(30, &box, &QEventLoop::quit);
+            box.exec();
+            --open;
+            ++shown;
+        });
+        TTimer timer(nullptr);
+        timer.SetInterval(5);
+        timer.SetOnTimer([](TObject*) { throw EConvertError(QStringLiteral("Argument incorrect")); });
+        QTRY_VERIFY(shown >= 3);
+        QCOMPARE(mostOpenAtOnce, 1);
+    }
+};
+
+TABLORAMA_TEST(TimersTest)
+#include "tst_Timers.moc"
