@@ -5,11 +5,15 @@
 
 #include "Buttons.h"
 #include "Calendars.h"
+#include "CheckBoxes.h"
 #include "ComCtrls.h"
 #include "ComboBoxes.h"
+#include "Edits.h"
 #include "FileDialogs.h"
 #include "Forms.h"
 #include "GroupBoxes.h"
+#include "ListBoxes.h"
+#include "Memos.h"
 #include "RadioGroups.h"
 #include "StdCtrls.h"
 #include "Timers.h"
@@ -38,6 +42,28 @@ public:
     void FormCreate(TObject* Sender);
     void SpBtnClick(TObject* Sender);
 
+    // The "Police" page: the window font's styles, a list and a memo.
+    TGroupBox* gpPolice = nullptr;
+    TCheckBox* ckGras = nullptr;
+    TCheckBox* ckItalique = nullptr;
+    TCheckBox* ckSouligne = nullptr;
+    TCheckBox* ckBarre = nullptr;
+    TPanel* pnPolice = nullptr;
+    TLabel* LabelPolice = nullptr;
+    TEdit* edtPolice = nullptr;
+    TListBox* lsPolice = nullptr;
+    TMemo* memPolice = nullptr;
+    TButton* btnListBox = nullptr;
+    TButton* btnMemo = nullptr;
+    TButton* btnFichier = nullptr;
+    TButton* btnPolice = nullptr;
+    void BuildPolicePage();
+    void ckClick(TObject* Sender);
+    void btnPoliceClick(TObject* Sender);
+    void btnListBoxClick(TObject* Sender);
+    void btnMemoClick(TObject* Sender);
+    void btnFichierClick(TObject* Sender);
+
     // The "Date & Heure" page: a month calendar, the sentence naming its date, a clock.
     TLabel* lblDate = nullptr;
     TCalendar* Calendar = nullptr;
@@ -51,6 +77,7 @@ public:
     void CalendarChange(TObject* Sender);
     void sbtnDateHeureClick(TObject* Sender);
     void Timer1Timer(TObject* Sender);
+
     // The "Géographie" page: countries as radio buttons, their case rewritten.
     TLabel* lblGeo = nullptr;
     TRadioGroup* rgPays = nullptr;

@@ -66,6 +66,8 @@ void TfrmOnglet::BuildLayout()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->SetOnTimer(Bind(this, &TfrmOnglet::Timer1Timer));
 
+    BuildPolicePage();
+
     SetBounds(238, 123, 536, 348);
     plbtnTrans->setFocus();  // first in tab order
 }

@@ -5,9 +5,7 @@
 //
 // Run: QT_QPA_PLATFORM=offscreen ./bench_AddCountries
 
-#include "Application.h"
-#include "UOnglet/Onglet.h"
-#include "UPrincipale/Principale.h"
+#include "TabWindow.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -61,11 +59,7 @@ int main(int, char** argv)
 {
     int ownPathOnly = 1;
     TApplication application(ownPathOnly, argv);
-    Application->CreateForm(frmPrincipale);
-    Application->CreateForm(frmOnglet);
-    frmOnglet->PageControl->SetActivePage(frmOnglet->tbshtGeo);
-    frmOnglet->show();
-    QCoreApplication::processEvents();
+    ShowTabWindowOn(&TfrmOnglet::tbshtGeo);
 
     std::printf("names   \"Ajouter\" (us)   with repaint (us)\n");
     for (int count : {10, 100, 1000}) {

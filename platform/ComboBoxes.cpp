@@ -1,24 +1,12 @@
 #include "ComboBoxes.h"
 
+#include "CodePageText.h"
 #include "Windows1252.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QValidator>
 
 namespace {
-
-// Text typed or pasted stays within the code page: other characters
-// become "?" and the text ends at a zero character.
-class CodePageText : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
-        input = FromWindows1252(ToWindows1252(input));
-        return Acceptable;
-    }
-};
 
 bool IsTypedCharacter(const QKeyEvent* event)
 {
@@ -34,7 +22,7 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);  // Enter does not add the text to the list
     setCompleter(nullptr);                 // completion is ours, see Complete
-    setValidator(new CodePageText(this));
+    setValidator(new TCodePageText(this));
     setMaxVisibleItems(8);
 }
 
@@ -51,7 +39,7 @@ bool TComboBox::Complete(const QString& typed)
 {
     QLineEdit* edit = lineEdit();
     const QString before = edit->hasSelectedText() ? edit->text().left(edit->selectionStart()) : edit->text();
-    const QString search = before + FromWindows1252(ToWindows1252(typed));
+    const QString search = before + WithinWindows1252(typed);
     const int found = FirstItemBeginningWith(search);
     if (found < 0)
         return false;

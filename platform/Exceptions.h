@@ -35,6 +35,7 @@ TABLORAMA_EXCEPTION(EResNotFound, Exception)
 namespace ResourceStrings {
 inline const QString SListIndexError = QStringLiteral("Indice de liste hors limites (%1)");
 inline const QString SFOpenError = QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2");
+inline const QString SNotRegularFile = QStringLiteral("Ce n'est pas un fichier ordinaire");
 inline const QString SMemoTooLarge = QStringLiteral("Le texte dépasse la capacité du mémo");
 inline const QString SDateEncodeError = QStringLiteral("Argument incorrect pour l'encodage de date");
 inline const QString SCannotShowModal = QStringLiteral("Impossible de rendre modale une fenêtre visible");

@@ -1,9 +1,10 @@
 #include "FileDialogs.h"
 
+#include "FontChooser.h"
+
 #include <QApplication>
-#include <QColor>
 #include <QFileDialog>
-#include <QFontDialog>
+#include <QSettings>
 
 namespace {
 TOpenDialog::Hook openHook;
@@ -18,6 +19,16 @@ QStringList NameFilters(const QString& filter)
         filters << QStringLiteral("%1 (%2)").arg(parts[i], parts[i + 1]);
     return filters;
 }
+
+// Qt's file dialog reads and writes its history in the user's settings; the
+// program reads and writes no setting, so they point where no file can be.
+void KeepSettingsOffDisk()
+{
+    const QString nowhere = QStringLiteral("/dev/null");
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, nowhere);
+}
 }  // namespace
 
 TOpenDialog::TOpenDialog(QObject* owner) : QObject(owner) {}
@@ -29,9 +40,10 @@ void TOpenDialog::SetHook(Hook hook)
 
 bool TOpenDialog::Execute()
 {
-    if (openHook)
-        return openHook(*this);
+    KeepSettingsOffDisk();
     QFileDialog dialog(QApplication::activeWindow());
+    // The desktop's own dialog would keep a list of recent files.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     const QStringList filters = NameFilters(Filter);
@@ -40,7 +52,9 @@ bool TOpenDialog::Execute()
         dialog.selectNameFilter(filters[FilterIndex - 1]);
     if (!FileName.isEmpty())
         dialog.selectFile(FileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+
+    const bool accepted = openHook ? openHook(dialog) : dialog.exec() == QDialog::Accepted;
+    if (!accepted || dialog.selectedFiles().isEmpty())
         return false;
     FileName = dialog.selectedFiles().constFirst();
     FilterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
@@ -56,11 +70,9 @@ void TFontDialog::SetHook(Hook hook)
 
 bool TFontDialog::Execute()
 {
-    if (fontHook)
-        return fontHook(*this);
-    bool accepted = false;
-    const QFont chosen = QFontDialog::getFont(&accepted, Font, QApplication::activeWindow());
+    TFontChooser dialog(Font, QApplication::activeWindow());
+    const bool accepted = fontHook ? fontHook(dialog) : dialog.exec() == QDialog::Accepted;
     if (accepted)
-        Font = chosen;
+        Font = ApplyFontChoice(Font, dialog.Offered(), dialog.Choice());
     return accepted;
 }

@@ -1,13 +1,17 @@
 #pragma once
 // The open-file and font dialogs, as components a window owns. Execute shows
 // the dialog modally and returns true only when the user accepts it. Tests
-// answer a dialog through its hook instead of a person.
+// answer a dialog through its hook, acting on it as a user would, instead of
+// showing it.
 
-#include <QColor>
-#include <QFont>
+#include "Fonts.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
+
+class QFileDialog;
+class TFontChooser;
 
 class TOpenDialog : public QObject {
     Q_OBJECT
@@ -16,13 +20,17 @@ public:
 
     // "name|pattern|name|pattern…"
     QString Filter;
-    // 1 for the first entry of the filter.
+    // 1 for the first entry of the filter; after an accepted use, the entry
+    // then in use.
     int FilterIndex = 1;
+    // The full name of the file chosen last; offered again at the next use.
     QString FileName;
 
+    // Any name is accepted, also of a file that does not exist.
     bool Execute();
 
-    using Hook = std::function<bool(TOpenDialog& dialog)>;
+    // Returns whether the dialog is accepted.
+    using Hook = std::function<bool(QFileDialog& dialog)>;
     static void SetHook(Hook hook);
 };
 
@@ -31,11 +39,12 @@ class TFontDialog : public QObject {
 public:
     explicit TFontDialog(QObject* owner);
 
-    QFont Font;
-    QColor Color;
+    // The dialog opens on it and, when accepted, gives it back as chosen.
+    TFont Font;
 
     bool Execute();
 
-    using Hook = std::function<bool(TFontDialog& dialog)>;
+    // Returns whether the dialog is accepted.
+    using Hook = std::function<bool(TFontChooser& dialog)>;
     static void SetHook(Hook hook);
 };

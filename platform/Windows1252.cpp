@@ -55,3 +55,8 @@ bool InWindows1252(QChar character)
 {
     return ByteOf(character) >= 0;
 }
+
+QString WithinWindows1252(const QString& text)
+{
+    return FromWindows1252(ToWindows1252(text));
+}

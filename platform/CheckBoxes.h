@@ -1,0 +1,20 @@
+#pragma once
+// Check boxes: checked or not, never greyed.
+
+#include "Events.h"
+
+#include <QCheckBox>
+
+class TCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit TCheckBox(QWidget* parent = nullptr);
+
+    void SetCaption(const QString& caption) { setText(caption); }
+    bool Checked() const { return isChecked(); }
+    // Setting the state it already has raises nothing.
+    void SetChecked(bool checked) { setChecked(checked); }
+
+    // Raised whenever the state changes: a click, the space bar, or code.
+    TNotifyEvent OnClick;
+};

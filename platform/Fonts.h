@@ -1,0 +1,38 @@
+#pragma once
+// A control's font as the windows see it: face, size and the four style
+// flags, with the colour of its text and its character set. A control takes
+// its parent's font unless it is given one of its own.
+
+#include <QFlags>
+#include <QFont>
+#include <QFontDatabase>
+#include <QColor>
+
+class QWidget;
+
+enum TFontStyle { fsBold = 0x1, fsItalic = 0x2, fsUnderline = 0x4, fsStrikeOut = 0x8 };
+using TFontStyles = QFlags<TFontStyle>;
+Q_DECLARE_OPERATORS_FOR_FLAGS(TFontStyles)
+
+class TFont : public QFont {
+public:
+    // Starts in the window-text colour with the default character set.
+    explicit TFont(const QFont& font = QFont());
+
+    TFontStyles Style() const;
+    // Bold is the bold weight, not bold the normal one.
+    void SetStyle(TFontStyles style);
+
+    QColor Color;
+    // The toolkit draws every script with any face: the character set is
+    // kept with the font but changes nothing on screen.
+    QFontDatabase::WritingSystem Charset = QFontDatabase::Any;
+
+    bool operator==(const TFont& other) const;
+};
+
+TFont FontOf(const QWidget* control);
+// The control and every child that takes its parent's font follow at once.
+void SetFontOf(QWidget* control, const TFont& font);
+// Pins the font: it no longer follows the parent's, colour included.
+void SetOwnFont(QWidget* control, const TFont& font);

@@ -1,0 +1,163 @@
+#include "Memos.h"
+
+#include "Exceptions.h"
+#include "TextFiles.h"
+#include "Windows1252.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+#include <new>
+
+namespace {
+
+[[noreturn]] void RaiseTooLarge()
+{
+    throw EInvalidOperation(ResourceStrings::SMemoTooLarge);
+}
+
+QString FileText(const QString& fileName)
+{
+    try {
+        const QByteArray bytes = ReadFileBytes(fileName, TMemo::Capacity + 1);
+        if (bytes.size() > TMemo::Capacity)
+            RaiseTooLarge();
+        return FromWindows1252(AdjustLineBreaks(bytes));
+    } catch (const std::bad_alloc&) {
+        RaiseTooLarge();
+    }
+}
+
+}  // namespace
+
+int TMemoStrings::Count() const
+{
+    const QTextDocument* document = memo_.document();
+    const bool endsWithBreak = document->lastBlock().length() == 1;
+    return document->blockCount() - (endsWithBreak ? 1 : 0);
+}
+
+qsizetype TMemoStrings::Length() const
+{
+    const QTextDocument* document = memo_.document();
+    const qsizetype breaks = document->blockCount() - 1;
+    return document->characterCount() - 1 + breaks;  // each break is one character there
+}
+
+QString TMemoStrings::Text() const
+{
+    // Built in one pass: QString::replace moves the whole tail at every
+    // thousand breaks, which grows with the square of a large text.
+    const QString raw = memo_.document()->toRawText();
+    QString text;
+    text.reserve(raw.size() + raw.count(QChar::ParagraphSeparator));
+    qsizetype lineStart = 0;
+    for (qsizetype lineEnd; (lineEnd = raw.indexOf(QChar::ParagraphSeparator, lineStart)) >= 0; lineStart = lineEnd + 1)
+        text.append(QStringView(raw).sliced(lineStart, lineEnd - lineStart)).append(u"\r\n");
+    return text.append(QStringView(raw).sliced(lineStart));
+}
+
+void TMemoStrings::CheckCapacity(qsizetype length) const
+{
+    if (length > TMemo::Capacity)
+        RaiseTooLarge();
+}
+
+void TMemoStrings::SetText(const QString& text)
+{
+    const QString shown = text.left(text.indexOf(QChar(0)));
+    CheckCapacity(shown.size());
+    // Comparing lengths first spares building the text of a large memo.
+    if (shown.size() == Length() && shown == Text())
+        return;
+    memo_.setPlainText(shown);
+}
+
+void TMemoStrings::LoadFromFile(const QString& fileName)
+{
+    SetText(FileText(fileName));
+}
+
+QString TMemoStrings::DoGet(int index) const
+{
+    return memo_.document()->findBlockByNumber(index).text();
+}
+
+void TMemoStrings::Replace(int from, int to, const QString& text)
+{
+    QTextCursor cursor(memo_.document());
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+    memo_.setTextCursor(cursor);
+}
+
+void TMemoStrings::DoPut(int index, const QString& text)
+{
+    const QTextBlock line = memo_.document()->findBlockByNumber(index);
+    CheckCapacity(Length() - line.length() + 1 + text.size());
+    Replace(line.position(), line.position() + line.length() - 1, text);
+}
+
+void TMemoStrings::DoInsert(int index, const QString& text)
+{
+    CheckCapacity(Length() + text.size() + 2);
+    const QTextDocument* document = memo_.document();
+    if (index < document->blockCount()) {
+        const int start = document->findBlockByNumber(index).position();
+        Replace(start, start, text + u'\n');
+    } else {
+        const int end = document->characterCount() - 1;
+        Replace(end, end, u'\n' + text);
+    }
+}
+
+void TMemoStrings::DoDelete(int index)
+{
+    const QTextBlock line = memo_.document()->findBlockByNumber(index);
+    const QTextBlock next = line.next();
+    const int end = next.isValid() ? next.position() : line.position() + line.length() - 1;
+    Replace(line.position(), end, {});
+}
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setTabChangesFocus(true);
+}
+
+void TMemo::keyPressEvent(QKeyEvent* event)
+{
+    const QString kept = WithinWindows1252(event->text());
+    if (kept == event->text()) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent replaced(event->type(), event->key(), event->modifiers(), kept, event->isAutoRepeat(),
+                       quint16(event->count()));
+    QPlainTextEdit::keyPressEvent(&replaced);
+    event->setAccepted(replaced.isAccepted());
+}
+
+void TMemo::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString kept = WithinWindows1252(event->commitString());
+    if (kept == event->commitString()) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent replaced(event->preeditString(), event->attributes());
+    replaced.setCommitString(kept, event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&replaced);
+    event->setAccepted(replaced.isAccepted());
+}
+
+void TMemo::insertFromMimeData(const QMimeData* source)
+{
+    QMimeData kept;
+    kept.setText(WithinWindows1252(source->text()));
+    QPlainTextEdit::insertFromMimeData(&kept);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Multi-line text boxes. Lines are never wrapped: long lines run on and both
+// scroll bars are always there. A character typed outside the code page
+// becomes "?".
+
+#include "Strings.h"
+
+#include <QPlainTextEdit>
+
+class TMemo;
+
+// The lines of a memo. Its text separates them with CR LF; a text that ends
+// with a line break has no empty last line.
+class TMemoStrings final : public TStrings {
+public:
+    explicit TMemoStrings(TMemo& memo) : memo_(memo) {}
+
+    int Count() const override;
+    QString Text() const;
+    // Ends at the first zero character. An equal text leaves the memo as it
+    // is; a text over the memo's capacity raises EInvalidOperation.
+    void SetText(const QString& text);
+    // The file's bytes as 8-bit text, every line break made CR LF.
+    void LoadFromFile(const QString& fileName);
+
+protected:
+    QString DoGet(int index) const override;
+    void DoPut(int index, const QString& text) override;
+    // At the end: after the last line's break, or after a break of its own
+    // when the text does not end with one.
+    void DoInsert(int index, const QString& text) override;
+    void DoDelete(int index) override;
+
+private:
+    qsizetype Length() const;
+    void CheckCapacity(qsizetype length) const;
+    // Leaves the caret just after the new text.
+    void Replace(int from, int to, const QString& text);
+
+    TMemo& memo_;
+};
+
+class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    // The most characters a memo holds, a line break counting as two.
+    static constexpr qsizetype Capacity = qsizetype(128) * 1024 * 1024;
+
+    explicit TMemo(QWidget* parent = nullptr);
+
+    TMemoStrings& Lines() { return lines_; }
+    const TMemoStrings& Lines() const { return lines_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    TMemoStrings lines_{*this};
+};
