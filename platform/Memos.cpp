@@ -23,7 +23,7 @@ QString FileText(const QString& fileName)
         const QByteArray bytes = ReadFileBytes(fileName, TMemo::Capacity + 1);
         if (bytes.size() > TMemo::Capacity)
             RaiseTooLarge();
-        return FromWindows1252(AdjustLineBreaks(bytes));
+        return MultiLineText(bytes);
     } catch (const std::bad_alloc&) {
         RaiseTooLarge();
     }

@@ -1,6 +1,7 @@
 #include "TextFiles.h"
 
 #include "Exceptions.h"
+#include "Windows1252.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -109,4 +110,9 @@ QByteArray AdjustLineBreaks(const QByteArray& text)
     }
     adjusted.truncate(out - adjusted.constData());
     return adjusted;
+}
+
+QString MultiLineText(const QByteArray& bytes)
+{
+    return FromWindows1252(AdjustLineBreaks(bytes));
 }

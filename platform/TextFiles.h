@@ -12,3 +12,7 @@ QByteArray ReadFileBytes(const QString& fileName, qsizetype atMost);
 
 // Every CR LF, lone CR and lone LF becomes one CR LF; LF CR is two breaks.
 QByteArray AdjustLineBreaks(const QByteArray& text);
+
+// A file's bytes as the text of a multi-line control: one character a byte,
+// every line break CR LF, ending at the first zero byte.
+QString MultiLineText(const QByteArray& bytes);
