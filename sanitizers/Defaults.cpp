@@ -1,6 +1,5 @@
 // The sanitizers' settings for every executable of the sanitized build. The
-// environment's ASAN_OPTIONS, UBSAN_OPTIONS and LSAN_OPTIONS still override
-// them.
+// environment's ASAN_OPTIONS and UBSAN_OPTIONS still override them.
 
 extern "C" {
 
@@ -13,11 +12,6 @@ const char* __asan_default_options()
 const char* __ubsan_default_options()
 {
     return "halt_on_error=1:print_stacktrace=1";
-}
-
-const char* __lsan_default_suppressions()
-{
-    return "";
 }
 
 }
