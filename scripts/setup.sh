@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
     fonts-liberation2
     xvfb xauth xdotool libxcb1-dev
+    clang libclang-rt-14-dev strace
 )
 missing=()
 for package in "${packages[@]}"; do

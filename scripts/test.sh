@@ -1,7 +1,31 @@
 #!/usr/bin/env bash
-# Builds Tablorama (installing what it needs) and runs the whole test suite.
+# Builds Tablorama (installing what it needs) and runs the whole test suite,
+# first in the normal build, then in a build of its own where
+# AddressSanitizer and UndefinedBehaviorSanitizer stop at the first memory
+# fault, undefined behaviour or leak; last it fuzzes the conversion of a
+# file into the memo's text for a bounded time (FUZZ_SECONDS, 90 by default).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+jobs=$(nproc)
+fuzz_seconds=${FUZZ_SECONDS:-90}
 
-cd build
-ctest --output-on-failure -j"$(nproc)"
+echo "== The test suite"
+(cd build && ctest --output-on-failure -j"$jobs")
+
+echo "== The test suite under the sanitizers"
+cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DTABLORAMA_WERROR=ON \
+    -DTABLORAMA_SANITIZE=ON -DTABLORAMA_FUZZ=ON -DTABLORAMA_BENCH=OFF >/dev/null
+cmake --build build-sanitize -j"$jobs"
+(cd build-sanitize && ctest --output-on-failure -j"$jobs")
+
+echo "== Fuzzing the file-to-memo conversion for $fuzz_seconds s"
+fuzz=build-sanitize/fuzz
+mkdir -p "$fuzz/corpus"
+# New inputs go to the first folder, which the next run starts from.
+if ! "$fuzz/fuzz_FileText" -max_total_time="$fuzz_seconds" -print_final_stats=1 -artifact_prefix="$fuzz/" \
+        "$fuzz/corpus" fuzz/seeds/fuzz_FileText 2>"$fuzz/fuzz_FileText.log"; then
+    tail -n 60 "$fuzz/fuzz_FileText.log"
+    echo "The failing input is in $fuzz/ (crash-*, leak-*, timeout-*); add it to fuzz/seeds/fuzz_FileText once fixed."
+    exit 1
+fi
+grep -E '^(Done|stat::(number_of_executed_units|average_exec_per_sec|new_units_added))' "$fuzz/fuzz_FileText.log"
