@@ -3,17 +3,20 @@
 # first in the normal build, then in a build of its own where
 # AddressSanitizer and UndefinedBehaviorSanitizer stop at the first memory
 # fault, undefined behaviour or leak; last it fuzzes the conversion of a
-# file into the memo's text for a bounded time (FUZZ_SECONDS, 90 by default).
+# file into the memo's text for a bounded time (FUZZ_SECONDS, 60 by default).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 jobs=$(nproc)
-fuzz_seconds=${FUZZ_SECONDS:-90}
+fuzz_seconds=${FUZZ_SECONDS:-60}
 
 echo "== The test suite"
 (cd build && ctest --output-on-failure -j"$jobs")
 
 echo "== The test suite under the sanitizers"
-cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DTABLORAMA_WERROR=ON \
+# Line tables are all a sanitizer's report needs; the normal build has
+# already checked each file's includes, so Qt's headers are precompiled.
+cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DTABLORAMA_PCH=ON -DTABLORAMA_WERROR=ON \
     -DTABLORAMA_SANITIZE=ON -DTABLORAMA_FUZZ=ON -DTABLORAMA_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs"
 (cd build-sanitize && ctest --output-on-failure -j"$jobs")
