@@ -23,12 +23,14 @@ chmod 700 "$scratch/runtime"
 input="$scratch/input/texte.txt"
 printf 'premi\xe8re ligne\r\nseconde\nfin\0cach\xe9' > "$input"
 
+# To stderr, so that it shows also from within $(...).
 fail() {
-    echo "FAIL: $*"
+    echo "FAIL: $*" >&2
     exit 1
 }
 
-# The windows' titles; the page's controls are placed relative to the tab window.
+# The windows' titles, and where a page's top left corner is in the tab
+# window, below the tab bar: a page's controls are clicked from there.
 main_title='Tablorama'
 tab_title='frmOnglet'
 font_title='Police'
@@ -48,12 +50,13 @@ until_hidden() {
     fail "the window \"$1\" stayed open"
 }
 
-# No window manager gives the focus: it is given before each key.
-keys_to() {
+# Runs xdotool's commands (key …, type …) on the window once it has the
+# focus, which no window manager gives here.
+to_window() {
     local window
     window=$(window_of "$1")
     shift
-    xdotool windowfocus --sync "$window" key --delay 20 "$@"
+    xdotool windowfocus --sync "$window" "$@"
 }
 
 click_on_page() {
@@ -67,38 +70,39 @@ close_tab_window() {
     until_hidden "$tab_title"
 }
 
-# Keys for a dialog the click opened; it must then close.
+# The dialog a click opened gets the given input, and must then close.
 answer_dialog() {
     local title=$1
     shift
-    keys_to "$title" "$@"
+    to_window "$title" "$@"
     until_hidden "$title"
 }
 
 font_dialog() { click_on_page 101 244; answer_dialog "$font_title" "$@"; }
-open_dialog() { click_on_page 100 204; window_of "$open_title" >/dev/null; answer_dialog "$open_title" "$@"; }
+open_dialog() { click_on_page 100 204; answer_dialog "$open_title" "$@"; }
 
 session() {
     window_of "$main_title" >/dev/null
-    sleep 0.5
-    keys_to "$main_title" ctrl+o
+    to_window "$main_title" key ctrl+o
     close_tab_window
     for command in ctrl+p ctrl+d ctrl+g ctrl+l ctrl+r; do
-        keys_to "$main_title" "$command"
+        to_window "$main_title" key "$command"
         window_of "$tab_title" >/dev/null
         if [ "$command" = ctrl+p ]; then
-            font_dialog Escape
-            font_dialog Return
-            open_dialog Escape
+            font_dialog key Escape
+            font_dialog key Return
+            open_dialog key Escape
             click_on_page 100 204
-            xdotool windowfocus --sync "$(window_of "$open_title")" type --delay 5 "$input"
-            answer_dialog "$open_title" Return
+            to_window "$open_title" type --delay 5 "$input"  # type takes all the words after it
+            answer_dialog "$open_title" key Return
         fi
         close_tab_window
     done
-    keys_to "$main_title" ctrl+q
+    to_window "$main_title" key ctrl+q
 }
 
+# No session bus and no session manager, as on a bare X server: the program
+# must not start any. LeakSanitizer cannot work under strace.
 cd "$scratch/work"
 env -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS -u SESSION_MANAGER \
     HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" \
@@ -115,8 +119,7 @@ cd "$scratch/trace"
 grep -q "^openat(AT_FDCWD, \"$input\", O_RDONLY.* = [0-9]" call.* || fail "the file was not read"
 
 # A file opened to be written, or any change to a name, that succeeded.
-written=$(grep -h -E '^(open|openat|creat)\(.*(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC).* = [0-9]+$' call.* |
-          grep -v -E '"/dev/(null|tty|dri/[^"]*)"' || true)
+written=$(grep -h -E '^(open|openat|creat)\(.*(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC).* = [0-9]+$' call.* || true)
 changed=$(grep -h -E '^(mkdir|mkdirat|rmdir|rename|renameat|renameat2|unlink|unlinkat|link|linkat|symlink|symlinkat|truncate|chmod|fchmodat|chown|fchownat|lchown|utime|utimes|utimensat|futimesat|mknod|mknodat|setxattr|lsetxattr|removexattr|lremovexattr)\(.* = 0$' call.* || true)
 # The program's own start is the one command allowed.
 commands=$(grep -h '^execve(' call.* | grep -v -F "execve(\"$program\"," || true)
