@@ -56,8 +56,8 @@ Memory Measure()
 
 void Print(const QString& when, const Memory& memory, int actions)
 {
-    std::printf("%-20s resident %7ld KiB   trimmed %7ld KiB   heap in use %7ld KiB   %7d actions\n",
-                qPrintable(when), memory.residentKiB, memory.trimmedKiB, memory.heapKiB, actions);
+    std::printf("%-20s resident %7ld KiB   trimmed %7ld KiB   heap in use %7ld KiB   %7d actions\n", qPrintable(when),
+                memory.residentKiB, memory.trimmedKiB, memory.heapKiB, actions);
     std::fflush(stdout);
 }
 
@@ -126,9 +126,10 @@ int main(int argc, char** argv)
     PrintWarnings(session.Warnings());
     const Memory from = warm.value_or(start);
     const long growth = end.residentKiB - from.residentKiB;
-    std::printf("Resident memory growth %s: %ld KiB (trimmed: %ld KiB, heap in use: %ld KiB; from the start: %ld KiB)\n",
-                warm ? "after the warm-up" : "from the start", growth, end.trimmedKiB - from.trimmedKiB,
-                end.heapKiB - from.heapKiB, end.residentKiB - start.residentKiB);
+    std::printf(
+        "Resident memory growth %s: %ld KiB (trimmed: %ld KiB, heap in use: %ld KiB; from the start: %ld KiB)\n",
+        warm ? "after the warm-up" : "from the start", growth, end.trimmedKiB - from.trimmedKiB,
+        end.heapKiB - from.heapKiB, end.residentKiB - start.residentKiB);
     std::printf("Goal: growth under %.0f KiB: %s\n", GoalKiB, growth < GoalKiB ? "met" : "NOT met");
     return outcome.broken.isEmpty() ? 0 : 1;
 }

@@ -71,7 +71,8 @@ ChildRun ChildRuns::Run(const QStringList& arguments, const QByteArray& input, b
     else if (!finished || child.exitStatus() != QProcess::NormalExit)
         run.broken = QStringLiteral("crash: the program ended during the last action");
     else if (child.exitCode() != 0 && run.broken.isEmpty())
-        run.broken = QStringLiteral("crash: the program ended with code %1 (a sanitizer report?)").arg(child.exitCode());
+        run.broken =
+            QStringLiteral("crash: the program ended with code %1 (a sanitizer report?)").arg(child.exitCode());
     return run;
 }
 
@@ -93,7 +94,8 @@ QStringList ChildRuns::Shrink(QStringList failing, const QString& kind,
     };
     for (const char* gesture : {"pause", "hover", "resize", "dclick", "type", "key", "drag", "click", "close"}) {
         QStringList candidate = failing;
-        candidate.removeIf([gesture](const QString& action) { return action.section(u' ', 0, 0) == QLatin1String(gesture); });
+        candidate.removeIf(
+            [gesture](const QString& action) { return action.section(u' ', 0, 0) == QLatin1String(gesture); });
         if (candidate.size() < failing.size())
             stillFails(candidate);
     }

@@ -20,7 +20,7 @@ const Fixture fixtures[] = {
     {"lf.txt", "un\ndeux\ntrois"},
     {"cr.txt", "un\rdeux\r\rtrois\n\r"},
     {"zero.txt", QByteArray("avant\0apr\xe8s\r\n", 14)},
-    {"utf8.txt", "\xef\xbb\xbf" "Cor\xc3\xa9" "e\r\n\xc3\x89t\xc3\xa9\n"},
+    {"utf8.txt", QByteArray("\xef\xbb\xbf") + "Cor\xc3\xa9" + "e\r\n\xc3\x89t\xc3\xa9\n"},
     {"octets.txt",
      [] {
          QByteArray bytes;
@@ -35,8 +35,8 @@ const Fixture fixtures[] = {
 const QRgb colours[] = {0x000000, 0x800000, 0x008000, 0x000080, 0xFF0000, 0x0000FF, 0xFFFFFF};
 const QFontDatabase::WritingSystem scripts[] = {QFontDatabase::Any, QFontDatabase::Latin, QFontDatabase::Greek,
                                                 QFontDatabase::Cyrillic};
-const int weights[] = {QFont::Thin, QFont::Light, QFont::Normal, QFont::Medium, QFont::DemiBold, QFont::Bold,
-                       QFont::Black};
+const int weights[] = {QFont::Thin,     QFont::Light, QFont::Normal, QFont::Medium,
+                       QFont::DemiBold, QFont::Bold,  QFont::Black};
 
 }  // namespace
 

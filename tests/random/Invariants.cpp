@@ -27,18 +27,18 @@ QStringList ItemsOf(const TStrings& strings)
 // that cannot be opened, a date beyond the calendar's range.
 bool ExpectedError(const QString& text)
 {
-    static const QRegularExpression expected(QStringLiteral(
-        "^(Indice de liste hors limites \\(-1\\)"
-        "|Impossible d'ouvrir le fichier \".+\"\\. .+\\."
-        "|Argument incorrect pour l'encodage de date\\.)$"));
+    static const QRegularExpression expected(
+        QStringLiteral("^(Indice de liste hors limites \\(-1\\)"
+                       "|Impossible d'ouvrir le fichier \".+\"\\. .+\\."
+                       "|Argument incorrect pour l'encodage de date\\.)$"));
     return expected.match(text).hasMatch();
 }
 
 // The controls whose font never follows the window's.
 std::vector<QWidget*> OwnFontControls()
 {
-    return {frmOnglet->ckGras, frmOnglet->ckItalique, frmOnglet->ckSouligne, frmOnglet->ckBarre,
-            frmOnglet->StatusBar, frmPrincipale->stbrAide};
+    return {frmOnglet->ckGras,  frmOnglet->ckItalique, frmOnglet->ckSouligne,
+            frmOnglet->ckBarre, frmOnglet->StatusBar,  frmPrincipale->stbrAide};
 }
 
 TcdrDragDrop* Frame()
@@ -58,10 +58,26 @@ QString Invariants::Broken(bool mouseAtRest)
 {
     if (!remembered_)
         Remember();
-    for (const QString& broken :
-         {Reported(), MessageBoxes(), Modality(), Commands(), StyleBoxes(), OwnFonts(), CodePage(), StatusPanels(),
-          Arrows(), DateSentence(), CalendarGrid(mouseAtRest), Clock(), Countries(), RadioButtons(), DragLists(),
-          FramePlace(), Drag(mouseAtRest)})
+    for (const QString& broken : {Reported(),
+                                  MessageBoxes(),
+                                  Modality(),
+                                  Commands(),
+                                  StyleBoxes(),
+                                  OwnFonts(),
+                                  CodePage(),
+                                  StatusPanels(),
+                                  Arrows(),
+                                  DateSentence(),
+                                  CalendarGrid(mouseAtRest),
+                                  Clock(),
+                                  Countries(),
+                                  RadioButtons(),
+                                  DragLists(),
+                                  FramePlace(),
+                                  KeptItems(),
+                                  Focus(),
+                                  Hint(),
+                                  Drag(mouseAtRest)})
         if (!broken.isEmpty())
             return broken;
     return {};
@@ -96,7 +112,8 @@ QString Invariants::MessageBoxes()
 {
     const std::vector<MessageBoxRequest> boxes = std::exchange(boxes_, {});
     for (const MessageBoxRequest& box : boxes) {
-        const bool frameMessage = box.icon == QMessageBox::NoIcon && box.text == QStringLiteral("J'ai été créé à l'exécution");
+        const bool frameMessage =
+            box.icon == QMessageBox::NoIcon && box.text == QStringLiteral("J'ai été créé à l'exécution");
         const bool error = box.icon == QMessageBox::Critical && ExpectedError(box.text);
         if (box.caption != Application->Title() || !(frameMessage || error))
             return QStringLiteral("message box: unexpected box \"%1\" captioned \"%2\"").arg(box.text, box.caption);
@@ -153,7 +170,8 @@ QString Invariants::DateSentence() const
                                  .arg(names.LongMonthNames[size_t(date.month() - 1)])
                                  .arg(date.year(), 4, 10, QLatin1Char('0'));
     if (frmOnglet->lblDate->Caption() != expected)
-        return QStringLiteral("date sentence: \"%1\" for %2").arg(frmOnglet->lblDate->Caption(), date.toString(Qt::ISODate));
+        return QStringLiteral("date sentence: \"%1\" for %2")
+            .arg(frmOnglet->lblDate->Caption(), date.toString(Qt::ISODate));
     return {};
 }
 
@@ -209,7 +227,8 @@ QString Invariants::OwnFonts() const
     const std::vector<QWidget*> controls = OwnFontControls();
     for (size_t i = 0; i < controls.size(); ++i)
         if (controls[i]->font() != ownFonts_[i])
-            return QStringLiteral("own fonts: %1 now has %2").arg(controls[i]->objectName(), controls[i]->font().toString());
+            return QStringLiteral("own fonts: %1 now has %2")
+                .arg(controls[i]->objectName(), controls[i]->font().toString());
     return {};
 }
 
@@ -232,9 +251,11 @@ QString Invariants::CodePage() const
 QString Invariants::StatusPanels() const
 {
     if (!frmOnglet->StatusBar->PanelText(0).isEmpty())
-        return QStringLiteral("status panels: the tab window's first panel reads \"%1\"").arg(frmOnglet->StatusBar->PanelText(0));
+        return QStringLiteral("status panels: the tab window's first panel reads \"%1\"")
+            .arg(frmOnglet->StatusBar->PanelText(0));
     if (!frmPrincipale->stbrAide->PanelText(1).isEmpty())
-        return QStringLiteral("status panels: the main window's second panel reads \"%1\"").arg(frmPrincipale->stbrAide->PanelText(1));
+        return QStringLiteral("status panels: the main window's second panel reads \"%1\"")
+            .arg(frmPrincipale->stbrAide->PanelText(1));
     return {};
 }
 
@@ -243,10 +264,14 @@ QString Invariants::RadioButtons() const
     const TRadioGroup* group = frmOnglet->rgPays;
     const int count = group->Items().Count();
     if (group->findChildren<QRadioButton*>().size() != count)
-        return QStringLiteral("radio buttons: %1 buttons for %2 names").arg(group->findChildren<QRadioButton*>().size()).arg(count);
+        return QStringLiteral("radio buttons: %1 buttons for %2 names")
+            .arg(group->findChildren<QRadioButton*>().size())
+            .arg(count);
     for (int i = 0; i < count; ++i)
         if (group->Buttons(i)->text() != group->Items().Get(i))
-            return QStringLiteral("radio buttons: button %1 reads \"%2\" for \"%3\"").arg(i).arg(group->Buttons(i)->text(), group->Items().Get(i));
+            return QStringLiteral("radio buttons: button %1 reads \"%2\" for \"%3\"")
+                .arg(i)
+                .arg(group->Buttons(i)->text(), group->Items().Get(i));
     if (group->ItemIndex() < -1 || group->ItemIndex() >= count)
         return QStringLiteral("radio buttons: selected position %1 of %2").arg(group->ItemIndex()).arg(count);
     return {};
@@ -258,7 +283,9 @@ QString Invariants::CalendarGrid(bool mouseAtRest) const
     const TCalendar* calendar = frmOnglet->Calendar;
     const QString selected = calendar->CellText(calendar->SelectedCell());
     if (mouseAtRest && selected != QString::number(calendar->Day()))
-        return QStringLiteral("calendar grid: the cell selected reads \"%1\" on day %2").arg(selected).arg(calendar->Day());
+        return QStringLiteral("calendar grid: the cell selected reads \"%1\" on day %2")
+            .arg(selected)
+            .arg(calendar->Day());
     return {};
 }
 
@@ -268,11 +295,13 @@ QString Invariants::Clock() const
     constexpr int late = 10;  // seconds: slow builds and busy machines
     if (running_.elapsed() < late * 1000)
         return {};
-    const QTime shown = QTime::fromString(frmOnglet->lblHeure->Caption().replace(FormatSettings().TimeSeparator, QStringLiteral(":")),
-                                          QStringLiteral("HH:mm:ss"));
+    const QTime shown =
+        QTime::fromString(frmOnglet->lblHeure->Caption().replace(FormatSettings().TimeSeparator, QStringLiteral(":")),
+                          QStringLiteral("HH:mm:ss"));
     const int behind = shown.isValid() ? (shown.secsTo(QTime::currentTime()) + 86400) % 86400 : -1;
     if (behind < 0 || behind > late)
-        return QStringLiteral("clock: it reads \"%1\" at %2").arg(frmOnglet->lblHeure->Caption(), QTime::currentTime().toString());
+        return QStringLiteral("clock: it reads \"%1\" at %2")
+            .arg(frmOnglet->lblHeure->Caption(), QTime::currentTime().toString());
     return {};
 }
 
@@ -280,6 +309,53 @@ QString Invariants::Clock() const
 QString Invariants::FramePlace() const
 {
     if (Frame()->pos() != framePlace_)
-        return QStringLiteral("frame: moved from %1,%2 to %3,%4").arg(framePlace_.x()).arg(framePlace_.y()).arg(Frame()->x()).arg(Frame()->y());
+        return QStringLiteral("frame: moved from %1,%2 to %3,%4")
+            .arg(framePlace_.x())
+            .arg(framePlace_.y())
+            .arg(Frame()->x())
+            .arg(Frame()->y());
+    return {};
+}
+
+// Items are only ever appended, and names only change case: what the lists
+// held at start is still there, in its place.
+QString Invariants::KeptItems() const
+{
+    const QStringList combo = ItemsOf(frmOnglet->cmbsPays->Items());
+    if (combo != QStringLiteral("Canada Egypte Gabon Italie Maroc Tunisie").split(u' '))
+        return QStringLiteral("kept items: the combo box's list is now %1").arg(combo.join(QStringLiteral(", ")));
+    const QStringList list = ItemsOf(frmOnglet->lsPolice->Items());
+    if (list.mid(0, 9) != QStringLiteral("1 2 3 4 5 6 7 8 9").split(u' '))
+        return QStringLiteral("kept items: the list begins %1").arg(list.mid(0, 9).join(QStringLiteral(", ")));
+    const QStringList countries = ItemsOf(frmOnglet->rgPays->Items());
+    const QStringList starting = QStringLiteral("France Islande Espagne Australie Norvége Corée").split(u' ');
+    for (qsizetype i = 0; i < starting.size(); ++i)
+        if (!SameCountry(countries.value(i), starting[i]))
+            return QStringLiteral("kept items: country %1 is \"%2\"").arg(i).arg(countries.value(i));
+    return {};
+}
+
+QString Invariants::Focus() const
+{
+    if (qobject_cast<TSpeedButton*>(QApplication::focusWidget()))
+        return QStringLiteral("focus: the speed button %1 has the keyboard focus")
+            .arg(QApplication::focusWidget()->objectName());
+    return {};
+}
+
+// The main window's first panel shows a long hint of its menus and buttons, or nothing.
+QString Invariants::Hint() const
+{
+    static const QStringList hints{QString(),
+                                   QStringLiteral("Ouvrir fenetre Onglet"),
+                                   QStringLiteral("Quitter l'application"),
+                                   QStringLiteral("Ouvrir onglet Police"),
+                                   QStringLiteral("Ouvrir onglet Date & Heure"),
+                                   QStringLiteral("Ouvrir onglet Géographie"),
+                                   QStringLiteral("Ouvrir onglet Langage Pascal"),
+                                   QStringLiteral("Ouvrir onglet Drag and Drop")};
+    const QString shown = frmPrincipale->stbrAide->PanelText(0);
+    if (!hints.contains(shown))
+        return QStringLiteral("hint: the main window's status bar reads \"%1\"").arg(shown);
     return {};
 }

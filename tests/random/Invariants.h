@@ -37,6 +37,9 @@ private:
     QString CalendarGrid(bool mouseAtRest) const;
     QString Clock() const;
     QString FramePlace() const;
+    QString KeptItems() const;
+    QString Focus() const;
+    QString Hint() const;
     QString Countries();
     QString DragLists() const;
     QString Arrows();

@@ -133,5 +133,8 @@ void ProgramSession::Finish()
 
 QString ProgramSession::Coverage() const
 {
-    return QStringLiteral("%1, %2 message boxes, %3 quit commands").arg(reach_->Summary()).arg(messageBoxes_).arg(quitRequests_);
+    return QStringLiteral("%1, %2 message boxes, %3 quit commands")
+        .arg(reach_->Summary())
+        .arg(messageBoxes_)
+        .arg(quitRequests_);
 }

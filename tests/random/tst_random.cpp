@@ -87,7 +87,10 @@ int Replay(int argc, char** argv)
 
 void PrintFailure(const ChildRuns& runs, quint32 seed, const ChildRun& run, int shrinkSeconds)
 {
-    Say(QStringLiteral("FAIL (seed %1) after action %2 of the run: %3").arg(seed).arg(run.actions.size()).arg(run.broken));
+    Say(QStringLiteral("FAIL (seed %1) after action %2 of the run: %3")
+            .arg(seed)
+            .arg(run.actions.size())
+            .arg(run.broken));
     Say(QStringLiteral("Shortening the sequence (at most %1 s)...").arg(shrinkSeconds));
     const QStringList shortest =
         runs.Shrink(run.actions, run.Kind(), std::chrono::steady_clock::now() + std::chrono::seconds(shrinkSeconds));
