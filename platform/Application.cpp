@@ -11,6 +11,7 @@
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QProxyStyle>
+#include <QSettings>
 
 TApplication* Application = nullptr;
 
@@ -28,6 +29,16 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
+
+// Qt's own components (the file dialog's history) read and write the user's
+// settings; the program reads and writes none, so they point where no file can be.
+void KeepSettingsOffDisk()
+{
+    const QString nowhere = QStringLiteral("/dev/null");
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, nowhere);
+}
 
 }  // namespace
 
@@ -54,6 +65,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     Application = this;
     setQuitOnLastWindowClosed(false);
+    KeepSettingsOffDisk();
     setStyle(new ApplicationStyle);
     // The toolkit's own texts (buttons of message boxes, dialogs) in French.
     if (toolkitFrench_.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),

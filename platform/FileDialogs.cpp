@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QSettings>
 
 namespace {
 TOpenDialog::Hook openHook;
@@ -19,16 +18,6 @@ QStringList NameFilters(const QString& filter)
         filters << QStringLiteral("%1 (%2)").arg(parts[i], parts[i + 1]);
     return filters;
 }
-
-// Qt's file dialog reads and writes its history in the user's settings; the
-// program reads and writes no setting, so they point where no file can be.
-void KeepSettingsOffDisk()
-{
-    const QString nowhere = QStringLiteral("/dev/null");
-    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-        for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
-            QSettings::setPath(format, scope, nowhere);
-}
 }  // namespace
 
 TOpenDialog::TOpenDialog(QObject* owner) : QObject(owner) {}
@@ -40,7 +29,6 @@ void TOpenDialog::SetHook(Hook hook)
 
 bool TOpenDialog::Execute()
 {
-    KeepSettingsOffDisk();
     QFileDialog dialog(QApplication::activeWindow());
     // The desktop's own dialog would keep a list of recent files.
     dialog.setOption(QFileDialog::DontUseNativeDialog);

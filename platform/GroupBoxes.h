@@ -8,4 +8,9 @@ class TGroupBox : public QGroupBox {
 public:
     explicit TGroupBox(QWidget* parent = nullptr) : QGroupBox(parent) {}
     void SetCaption(const QString& caption) { setTitle(caption); }
+
+protected:
+    // The caption sits on the frame's top line, so the controls placed at
+    // the layout's positions stay clear of it.
+    void paintEvent(QPaintEvent* event) override;
 };

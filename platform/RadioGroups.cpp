@@ -29,7 +29,7 @@ QRect RadioButtonBounds(int index, int count, int columns, QSize groupSize, int 
     return {index / rows * width + 8, index % rows * height + firstTop, width, height};
 }
 
-TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent), selection_(new QButtonGroup(this))
+TRadioGroup::TRadioGroup(QWidget* parent) : TGroupBox(parent), selection_(new QButtonGroup(this))
 {
     selection_->setExclusive(true);
 }

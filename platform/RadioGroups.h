@@ -5,7 +5,7 @@
 
 #include "Strings.h"
 
-#include <QGroupBox>
+#include "GroupBoxes.h"
 #include <QRect>
 #include <vector>
 
@@ -18,7 +18,7 @@ class QRadioButton;
 // the group.
 QRect RadioButtonBounds(int index, int count, int columns, QSize groupSize, int textHeight);
 
-class TRadioGroup : public QGroupBox {
+class TRadioGroup : public TGroupBox {
     Q_OBJECT
 public:
     explicit TRadioGroup(QWidget* parent = nullptr);
