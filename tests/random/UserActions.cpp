@@ -346,43 +346,48 @@ void InputDevice::DeliverMouse(const InputEvent& event)
     const bool down = held_.testFlag(event.button);
     if ((event.kind == InputEvent::Press && down) || (event.kind == InputEvent::Release && !down))
         return;
+    if (event.window)
+        pointer_ = event.window->mapToGlobal(event.position);
+    QWidget* window = ReceivingWindow(event);
     QEvent::Type type = QEvent::MouseMove;
     if (event.kind == InputEvent::Press) {
+        if (held_ == Qt::NoButton || !grab_ || !grab_->isVisible())
+            grab_ = window;
         held_ |= event.button;
         type = QEvent::MouseButtonPress;
     } else if (event.kind == InputEvent::Release) {
         held_ &= ~event.button;
         type = QEvent::MouseButtonRelease;
     }
-    QWidget* window = ReceivingWindow(event);
     if (!window)
         return;
-    const QPoint global = event.window->mapToGlobal(event.position);
     // Clicking a window activates it, unless it is disabled.
     const bool popup = window->windowType() == Qt::Popup;
     if (event.kind == InputEvent::Press && !popup && window->isEnabled() && !window->isActiveWindow())
         window->activateWindow();
-    qt_handleMouseEvent(window->windowHandle(), window->mapFromGlobal(global), global, held_, event.button, type,
+    qt_handleMouseEvent(window->windowHandle(), window->mapFromGlobal(pointer_), pointer_, held_, event.button, type,
                         Qt::NoModifier, event.timestamp);
     delivered_ = held_;
     // The pointer stays where the user left it: the hints and tooltips read it.
     if (held_ == Qt::NoButton)
-        QCursor::setPos(global);
+        QCursor::setPos(pointer_);
 }
 
-// A window hidden since the action began gets nothing: a press is lost, and
-// what follows goes to the window under the pointer, if one of ours is there.
+// As the windowing system does: while a button is held, the window that took
+// the press gets every mouse event, wherever the pointer is; once hidden it
+// gets nothing more, the events go to the window under the pointer and the
+// next press starts anew. A press aimed at a window that is not shown is lost.
 QWidget* InputDevice::ReceivingWindow(const InputEvent& event) const
 {
-    if (!event.window)
+    auto shown = [](QWidget* window) { return window && window->isVisible() && window->windowHandle(); };
+    if (held_ != Qt::NoButton && shown(grab_))
+        return grab_;
+    if (shown(event.window))
+        return event.window;
+    if (event.kind == InputEvent::Press)
         return nullptr;
-    QWidget* window = event.window;
-    if (!window->isVisible()) {
-        if (event.kind == InputEvent::Press)
-            return nullptr;
-        window = QApplication::topLevelAt(event.window->mapToGlobal(event.position));
-    }
-    return window && window->isVisible() && window->windowHandle() ? window : nullptr;
+    QWidget* under = QApplication::topLevelAt(pointer_);
+    return shown(under) ? under : nullptr;
 }
 
 // The headless platform may leave no window with the focus after a menu has

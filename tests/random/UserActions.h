@@ -90,6 +90,8 @@ private:
 
     Qt::MouseButtons held_;
     Qt::MouseButtons delivered_;  // as the last event the program got said
+    QPointer<QWidget> grab_;      // the window that took the first press
+    QPoint pointer_;              // on the screen
     int timestamp_ = 0;
 };
 
