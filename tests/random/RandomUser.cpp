@@ -108,37 +108,54 @@ UserAction RandomUser::Next()
         return KeyAction();
     if (roll < 87)
         return TypeAction();
-    if (roll < 91) {
-        if (TargetWindow(Target::Tab)) {
-            UserAction close;
-            close.gesture = Gesture::Close;
-            return close;
-        }
-        UserAction command;
-        command.gesture = Gesture::Key;
-        command.key = Pick(commandKeys);
-        command.modifiers = ctrl;
-        return command;
+    if (roll < 91)
+        return CloseOrReopen();
+    if (roll < 92)
+        return Resize();
+    if (roll < 96)
+        return Hover();
+    return Pause();
+}
+
+// The tab window's close box, or, when it is hidden, a command that shows it.
+UserAction RandomUser::CloseOrReopen()
+{
+    UserAction action;
+    if (TargetWindow(Target::Tab)) {
+        action.gesture = Gesture::Close;
+        return action;
     }
-    if (roll < 92) {
-        UserAction resize;
-        resize.gesture = Gesture::Resize;
-        resize.target = TargetWindow(Target::Tab) ? Target::Tab : Target::Main;
-        resize.to = QPoint(100 + Below(800), 60 + Below(600));
-        return resize;
-    }
-    if (roll < 96) {
-        UserAction hover;
-        hover.gesture = Gesture::Hover;
-        hover.target = ChooseTarget();
-        hover.from = PointIn(TargetWindow(hover.target));
-        return hover;
-    }
-    UserAction pause;
-    pause.gesture = Gesture::Pause;
+    action.gesture = Gesture::Key;
+    action.key = Pick(commandKeys);
+    action.modifiers = ctrl;
+    return action;
+}
+
+UserAction RandomUser::Resize()
+{
+    UserAction action;
+    action.gesture = Gesture::Resize;
+    action.target = TargetWindow(Target::Tab) ? Target::Tab : Target::Main;
+    action.to = QPoint(100 + Below(800), 60 + Below(600));
+    return action;
+}
+
+UserAction RandomUser::Hover()
+{
+    UserAction action;
+    action.gesture = Gesture::Hover;
+    action.target = ChooseTarget();
+    action.from = PointIn(TargetWindow(action.target));
+    return action;
+}
+
+UserAction RandomUser::Pause()
+{
+    UserAction action;
+    action.gesture = Gesture::Pause;
     // Now and then long enough for a tooltip to show.
-    pause.milliseconds = OneIn(200) ? 600 + Below(600) : Below(30);
-    return pause;
+    action.milliseconds = OneIn(200) ? 600 + Below(600) : Below(30);
+    return action;
 }
 
 // Mostly the window that takes input; sometimes the disabled main window

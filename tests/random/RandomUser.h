@@ -20,6 +20,10 @@ private:
     UserAction PointerAction(Target target);
     UserAction KeyAction();
     UserAction TypeAction();
+    UserAction CloseOrReopen();
+    UserAction Resize();
+    UserAction Hover();
+    UserAction Pause();
     // A point on a control the window shows, or anywhere in it.
     QPoint PointIn(QWidget* window);
     QPoint PointOnControl(QWidget* window);

@@ -32,9 +32,8 @@ void Say(const QString& line)
 }
 
 // The child's side: the program in this process, run on actions from next.
-int RunProgram(int argc, char** argv, const std::function<std::optional<UserAction>()>& next)
+int RunProgram(char** argv, const std::function<std::optional<UserAction>()>& next)
 {
-    Q_UNUSED(argc);
     int ownPathOnly = 1;
     TApplication application(ownPathOnly, argv);
     ProgramSession session;
@@ -49,21 +48,19 @@ int RunProgram(int argc, char** argv, const std::function<std::optional<UserActi
     return 0;
 }
 
-int Generate(int argc, char** argv, quint32 seed, int count)
+int Generate(char** argv, quint32 seed, int count)
 {
-    std::optional<RandomUser> user;
+    RandomUser user(seed);
     int made = 0;
-    return RunProgram(argc, argv, [&]() -> std::optional<UserAction> {
-        if (!user)
-            user.emplace(seed);
+    return RunProgram(argv, [&]() -> std::optional<UserAction> {
         if (made == count)
             return std::nullopt;
         ++made;
-        return user->Next();
+        return user.Next();
     });
 }
 
-int Replay(int argc, char** argv)
+int Replay(char** argv)
 {
     QList<UserAction> actions;
     QTextStream input(stdin);
@@ -78,7 +75,7 @@ int Replay(int argc, char** argv)
         actions << *action;
     }
     qsizetype made = 0;
-    return RunProgram(argc, argv, [&]() -> std::optional<UserAction> {
+    return RunProgram(argv, [&]() -> std::optional<UserAction> {
         if (made == actions.size())
             return std::nullopt;
         return actions[made++];
@@ -125,9 +122,9 @@ int Check(quint32 seed, int actions, int shrinkSeconds)
 int main(int argc, char** argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "--generate") == 0)
-        return Generate(argc, argv, quint32(std::strtoul(argv[2], nullptr, 10)), std::atoi(argv[3]));
+        return Generate(argv, quint32(std::strtoul(argv[2], nullptr, 10)), std::atoi(argv[3]));
     if (argc == 2 && std::strcmp(argv[1], "--replay") == 0)
-        return Replay(argc, argv);
+        return Replay(argv);
 
     QCoreApplication application(argc, argv);
     quint32 seed = defaultSeed;
