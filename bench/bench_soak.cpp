@@ -102,13 +102,18 @@ int main(int argc, char** argv)
     int minutes = 0;
     const ProgramSession::Outcome outcome = session.Run(
         [&]() -> std::optional<UserAction> {
-            if (!warm && clock.elapsed() >= warmUpSeconds * 1000LL) {
-                warm = Measure();
-                Print(QStringLiteral("After the warm-up:"), *warm, actions);
-            }
+            const bool warmUpEnds = !warm && clock.elapsed() >= warmUpSeconds * 1000LL;
             if (clock.elapsed() >= (minutes + 1) * 60000LL) {
                 ++minutes;
-                Print(QStringLiteral("After %1 min:").arg(minutes), Measure(), actions);
+                const Memory now = Measure();
+                if (warmUpEnds)
+                    warm = now;
+                Print(QStringLiteral("After %1 min%2:").arg(minutes).arg(warmUpEnds ? QStringLiteral(", warm") : QString()),
+                      now, actions);
+            }
+            if (!warm && warmUpEnds) {
+                warm = Measure();
+                Print(QStringLiteral("After the warm-up:"), *warm, actions);
             }
             if (clock.elapsed() >= seconds * 1000LL)
                 return std::nullopt;
