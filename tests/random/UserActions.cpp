@@ -6,13 +6,15 @@
 #include <QApplication>
 #include <QCursor>
 #include <QKeySequence>
-#include <QTest>
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
 
 // Both deliver at once, through the path the windowing system's events take.
 QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers modifiers, int timestamp);
 Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
                                     const QString& text, bool autorepeat, ushort count);
 QT_END_NAMESPACE
