@@ -233,6 +233,9 @@ void TCalendar::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     dragging_ = true;
+    // The release must come here wherever it happens, also when Qt would
+    // give it to a widget that took an earlier press of another button.
+    viewport()->grabMouse();
     PointAt(event->position().toPoint());
 }
 
@@ -246,8 +249,24 @@ void TCalendar::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || !dragging_)
         return;
-    dragging_ = false;
+    EndPick();
     ChooseSelectedDay();
+}
+
+// The window closed under the held button: nothing is picked.
+void TCalendar::hideEvent(QHideEvent* event)
+{
+    QTableWidget::hideEvent(event);
+    if (!dragging_)
+        return;
+    EndPick();
+    ShowSelection(Grid().CellOf(Day()));
+}
+
+void TCalendar::EndPick()
+{
+    dragging_ = false;
+    viewport()->releaseMouse();
 }
 
 void TCalendar::mouseDoubleClickEvent(QMouseEvent* event)

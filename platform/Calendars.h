@@ -79,6 +79,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void ChangeDate(int year, int month, int day);
@@ -91,6 +92,7 @@ private:
     void ShowSelection(QPoint cell);
     void PointAt(QPoint position);
     void ChooseSelectedDay();
+    void EndPick();
     void ChooseFromSelection(const QItemSelection& selected);
 
     TDateTime date_;

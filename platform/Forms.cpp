@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "ComCtrls.h"
+#include "DragDrop.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -103,6 +104,9 @@ int TForm::ShowModal()
     if (isVisible() || modalLoop_)
         throw EInvalidOperation(ResourceStrings::SCannotShowModal);
 
+    // The mouse is taken from whatever held it: a drag going on ends here,
+    // and its cursor with it, before the cursors are put aside.
+    CancelDrag();
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
     QPointer<QWidget> previouslyActive = QApplication::activeWindow();

@@ -283,6 +283,42 @@ private slots:
         QVERIFY(fixture.calendar.hasFocus());
     }
 
+    // The mouse as the windowing system delivers it: the middle button was
+    // pressed on a window since closed, so Qt has no widget to route the
+    // left button's release to; the calendar must get it all the same.
+    void releaseReachesTheCalendarWhateverWasPressedBefore()
+    {
+        CalendarFixture fixture(EncodeDate(2008, 7, 14));
+        QWidget elsewhere;
+        elsewhere.resize(100, 100);
+        elsewhere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&elsewhere));
+        QTest::mousePress(elsewhere.windowHandle(), Qt::MiddleButton, {}, {50, 50});
+        elsewhere.hide();
+
+        QWindow* window = fixture.calendar.windowHandle();
+        const QPoint third = fixture.calendar.viewport()->mapTo(&fixture.calendar, fixture.CentreOf({4, 1}));
+        QTest::mousePress(window, Qt::LeftButton, {}, third);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, third);
+        QTest::mouseRelease(window, Qt::MiddleButton, {}, third);
+        QCOMPARE(fixture.changes, QList<QDate>{QDate(2008, 7, 3)});
+        QCOMPARE(fixture.calendar.SelectedCell(), fixture.SelectedCellOfTheDate());
+    }
+
+    // The window closes under the held button: nothing is picked, and the
+    // selection is back on the date.
+    void hidingEndsAPick()
+    {
+        CalendarFixture fixture(EncodeDate(2008, 7, 14));
+        QWidget* grid = fixture.calendar.viewport();
+        QTest::mousePress(grid, Qt::LeftButton, {}, fixture.CentreOf({4, 1}));
+        fixture.calendar.hide();
+        QCOMPARE(QWidget::mouseGrabber(), nullptr);
+        QTest::mouseRelease(grid, Qt::LeftButton, {}, fixture.CentreOf({4, 1}));
+        QVERIFY(fixture.changes.isEmpty());
+        QCOMPARE(fixture.calendar.SelectedCell(), QPoint(1, 3));
+    }
+
     void rightButtonPicksNothing()
     {
         CalendarFixture fixture(EncodeDate(2008, 7, 14));

@@ -1,4 +1,5 @@
 #include "DragDrop.h"
+#include "Forms.h"
 #include "ListBoxes.h"
 #include "Mouse.h"
 #include "TestRegistry.h"
@@ -6,6 +7,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -55,6 +57,11 @@ struct DragBench {
         mouse.MoveTo(target->viewport(), {20, 20});
         mouse.MoveTo(target->viewport(), {30, 40});
     }
+};
+
+class TfrmModal : public TForm {
+protected:
+    void BuildLayout() override { SetBounds(150, 150, 200, 100); }
 };
 
 }  // namespace
@@ -183,6 +190,29 @@ private slots:
         if (dropped)
             QCOMPARE(bench.dropPosition, bench.target->mapFromGlobal(bench.target->viewport()->mapToGlobal(QPoint(30, 45))));
         // The target that was entered hears that the drag left it, however the drag ended.
+        QCOMPARE(bench.events.filter("leave target").size(), 1);
+    }
+
+    // A window shown modally takes the mouse from the drag, which ends there:
+    // the release that comes in the modal loop drops nothing, and once the
+    // window is closed the pointer is the usual one.
+    void aModalWindowEndsTheDrag()
+    {
+        DragBench bench;
+        HeldMouse mouse;
+        bench.DragOverTarget(mouse);
+        TfrmModal modal;
+        modal.Initialize();
+        bool draggingInTheLoop = true;
+        QTimer::singleShot(0, &modal, [&] {
+            draggingInTheLoop = Dragging();
+            mouse.Release(bench.target->viewport(), {30, 45});
+            modal.close();
+        });
+        modal.ShowModal();
+        QVERIFY(!draggingInTheLoop);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QVERIFY(!bench.events.contains("drop"));
         QCOMPARE(bench.events.filter("leave target").size(), 1);
     }
 

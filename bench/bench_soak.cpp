@@ -1,0 +1,140 @@
+// The program left running: its clock ticking, a random user acting on both
+// windows all along (the random-input test's user, see tests/random). Reports
+// the resident memory every minute, from the start to the end, and every
+// warning Qt printed. Beside it: the resident memory once the allocator has
+// given its free pages back, and the heap in use, which tell the program's
+// memory from the allocator's slack.
+// Goal: the resident memory grows by less than 1 MB after the warm-up.
+//
+//   bench_soak [seconds, 600 by default] [warm-up seconds, 60] [seed]
+//
+// Runs headless unless QT_QPA_PLATFORM names another platform.
+
+#include "Application.h"
+#include "ProgramSession.h"
+#include "RandomUser.h"
+#include "UOnglet/Onglet.h"
+#include "UcdrDragDrop/cdrDragDrop.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
+#include <cstdio>
+#include <cstdlib>
+#include <malloc.h>
+
+namespace {
+
+constexpr double GoalKiB = 1024;
+
+struct Memory {
+    long residentKiB = 0;
+    long trimmedKiB = 0;
+    long heapKiB = 0;
+};
+
+long ResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+Memory Measure()
+{
+    Memory memory;
+    memory.residentKiB = ResidentKiB();
+    const struct mallinfo2 heap = mallinfo2();
+    memory.heapKiB = long((heap.uordblks + heap.hblkhd) / 1024);
+    malloc_trim(0);
+    memory.trimmedKiB = ResidentKiB();
+    return memory;
+}
+
+void Print(const QString& when, const Memory& memory, int actions)
+{
+    std::printf("%-20s resident %7ld KiB   trimmed %7ld KiB   heap in use %7ld KiB   %7d actions\n", qPrintable(when),
+                memory.residentKiB, memory.trimmedKiB, memory.heapKiB, actions);
+    std::fflush(stdout);
+}
+
+// What the user left in the program: data that rightly takes memory.
+void PrintData()
+{
+    const auto* frame = frmOnglet->tbshtDragDrop->findChild<TcdrDragDrop*>();
+    std::printf("Left in the program: %d countries, %d list items, %lld memo characters, %d + %d dragged items\n",
+                frmOnglet->rgPays->Items().Count(), frmOnglet->lsPolice->Items().Count(),
+                qlonglong(frmOnglet->memPolice->Lines().Text().size()), frame->lsDepart->Items().Count(),
+                frame->lsArrivee->Items().Count());
+}
+
+void PrintWarnings(const QMap<QString, int>& counts)
+{
+    std::printf("Qt printed %lld different warnings:\n", qlonglong(counts.size()));
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        std::printf("  %6d x %s\n", it.value(), qPrintable(it.key()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int seconds = argc > 1 ? std::atoi(argv[1]) : 600;
+    const int warmUpSeconds = argc > 2 ? std::atoi(argv[2]) : 60;
+    const quint32 seed = argc > 3 ? quint32(std::strtoul(argv[3], nullptr, 10)) : 20080714;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int ownPathOnly = 1;
+    TApplication application(ownPathOnly, argv);
+    ProgramSession session;
+    std::printf("Soak: %d s with a random user (seed %u), the clock ticking\n", seconds, seed);
+
+    RandomUser user(seed);
+    QElapsedTimer clock;
+    clock.start();
+    const Memory start = Measure();
+    Print(QStringLiteral("At the start:"), start, 0);
+    std::optional<Memory> warm;
+    int actions = 0;
+    int minutes = 0;
+    const ProgramSession::Outcome outcome = session.Run(
+        [&]() -> std::optional<UserAction> {
+            const bool warmUpEnds = !warm && clock.elapsed() >= warmUpSeconds * 1000LL;
+            if (clock.elapsed() >= (minutes + 1) * 60000LL) {
+                ++minutes;
+                const Memory now = Measure();
+                if (warmUpEnds)
+                    warm = now;
+                Print(QStringLiteral("After %1 min%2:").arg(minutes).arg(warmUpEnds ? QStringLiteral(", warm") : QString()),
+                      now, actions);
+            }
+            if (!warm && warmUpEnds) {
+                warm = Measure();
+                Print(QStringLiteral("After the warm-up:"), *warm, actions);
+            }
+            if (clock.elapsed() >= seconds * 1000LL)
+                return std::nullopt;
+            ++actions;
+            return user.Next();
+        },
+        [](int, const UserAction&) {});
+    const Memory end = Measure();
+    Print(QStringLiteral("At the end:"), end, outcome.actionsRun);
+
+    std::printf("Reached: %s\n", qPrintable(session.Coverage()));
+    PrintData();
+    if (!outcome.broken.isEmpty())
+        std::printf("An invariant broke after action %d: %s\n", outcome.actionsRun, qPrintable(outcome.broken));
+    PrintWarnings(session.Warnings());
+    const Memory from = warm.value_or(start);
+    const long growth = end.residentKiB - from.residentKiB;
+    std::printf(
+        "Resident memory growth %s: %ld KiB (trimmed: %ld KiB, heap in use: %ld KiB; from the start: %ld KiB)\n",
+        warm ? "after the warm-up" : "from the start", growth, end.trimmedKiB - from.trimmedKiB,
+        end.heapKiB - from.heapKiB, end.residentKiB - start.residentKiB);
+    std::printf("Goal: growth under %.0f KiB: %s\n", GoalKiB, growth < GoalKiB ? "met" : "NOT met");
+    return outcome.broken.isEmpty() ? 0 : 1;
+}

@@ -1,0 +1,361 @@
+#include "Invariants.h"
+
+#include "Application.h"
+#include "DragDrop.h"
+#include "UOnglet/Countries.h"
+#include "UOnglet/Onglet.h"
+#include "UPrincipale/Principale.h"
+#include "UcdrDragDrop/cdrDragDrop.h"
+
+#include "Windows1252.h"
+
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+QStringList ItemsOf(const TStrings& strings)
+{
+    QStringList items;
+    for (int i = 0; i < strings.Count(); ++i)
+        items << strings.Get(i);
+    return items;
+}
+
+// The only errors a user can meet: a list read with nothing selected, a file
+// that cannot be opened, a date beyond the calendar's range.
+bool ExpectedError(const QString& text)
+{
+    static const QRegularExpression expected(
+        QStringLiteral("^(Indice de liste hors limites \\(-1\\)"
+                       "|Impossible d'ouvrir le fichier \".+\"\\. .+\\."
+                       "|Argument incorrect pour l'encodage de date\\.)$"));
+    return expected.match(text).hasMatch();
+}
+
+// The controls whose font never follows the window's.
+std::vector<QWidget*> OwnFontControls()
+{
+    return {frmOnglet->ckGras,  frmOnglet->ckItalique, frmOnglet->ckSouligne,
+            frmOnglet->ckBarre, frmOnglet->StatusBar,  frmPrincipale->stbrAide};
+}
+
+TcdrDragDrop* Frame()
+{
+    return frmOnglet->tbshtDragDrop->findChild<TcdrDragDrop*>();
+}
+
+// A text as the code page holds it: no character beyond it, no zero.
+bool InCodePage(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c != QChar(0) && InWindows1252(c); });
+}
+
+}  // namespace
+
+QString Invariants::Broken(bool mouseAtRest)
+{
+    if (!remembered_)
+        Remember();
+    for (const QString& broken : {Reported(),
+                                  MessageBoxes(),
+                                  Modality(),
+                                  Commands(),
+                                  StyleBoxes(),
+                                  OwnFonts(),
+                                  CodePage(),
+                                  StatusPanels(),
+                                  Arrows(),
+                                  DateSentence(),
+                                  CalendarGrid(mouseAtRest),
+                                  Clock(),
+                                  Countries(),
+                                  RadioButtons(),
+                                  DragLists(),
+                                  FramePlace(),
+                                  KeptItems(),
+                                  Focus(),
+                                  Hint(),
+                                  Drag(mouseAtRest)})
+        if (!broken.isEmpty())
+            return broken;
+    return {};
+}
+
+void Invariants::Remember()
+{
+    remembered_ = true;
+    ownFonts_ = {};
+    for (const QWidget* control : OwnFontControls())
+        ownFonts_.push_back(control->font());
+    framePlace_ = Frame()->pos();
+    running_.start();
+}
+
+void Invariants::QuitRequested()
+{
+    if (!frmPrincipale->isEnabled())
+        quitFaults_ << QStringLiteral("quit: the quit command ran while the tab window was shown");
+}
+
+QString Invariants::Reported()
+{
+    if (!quitFaults_.isEmpty())
+        return quitFaults_.takeFirst();
+    if (!warnings_.isEmpty())
+        return QStringLiteral("warning: Qt warned: ") + warnings_.takeFirst();
+    return {};
+}
+
+QString Invariants::MessageBoxes()
+{
+    const std::vector<MessageBoxRequest> boxes = std::exchange(boxes_, {});
+    for (const MessageBoxRequest& box : boxes) {
+        const bool frameMessage =
+            box.icon == QMessageBox::NoIcon && box.text == QStringLiteral("J'ai été créé à l'exécution");
+        const bool error = box.icon == QMessageBox::Critical && ExpectedError(box.text);
+        if (box.caption != Application->Title() || !(frameMessage || error))
+            return QStringLiteral("message box: unexpected box \"%1\" captioned \"%2\"").arg(box.text, box.caption);
+    }
+    return {};
+}
+
+QString Invariants::Modality() const
+{
+    if (frmPrincipale->isEnabled() == frmOnglet->isVisible())
+        return QStringLiteral("modality: main window %1 while the tab window is %2")
+            .arg(frmPrincipale->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"),
+                 frmOnglet->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
+    return {};
+}
+
+QString Invariants::StyleBoxes() const
+{
+    const TFontStyles style = FontOf(frmOnglet).Style();
+    const struct {
+        TCheckBox* box;
+        TFontStyle flag;
+    } pairs[] = {{frmOnglet->ckGras, fsBold},
+                 {frmOnglet->ckItalique, fsItalic},
+                 {frmOnglet->ckSouligne, fsUnderline},
+                 {frmOnglet->ckBarre, fsStrikeOut}};
+    for (const auto& [box, flag] : pairs)
+        if (box->Checked() != style.testFlag(flag))
+            return QStringLiteral("style boxes: %1 is %2 while the window font is %3")
+                .arg(box->objectName(), box->Checked() ? QStringLiteral("checked") : QStringLiteral("unchecked"),
+                     style.testFlag(flag) ? QStringLiteral("so") : QStringLiteral("not so"));
+    return {};
+}
+
+QString Invariants::Arrows()
+{
+    QStringList down;
+    for (TSpeedButton* arrow : {frmOnglet->SpBtnLeft, frmOnglet->SpBtnUp, frmOnglet->SpBtnDown, frmOnglet->SpBtnRight})
+        if (arrow->Down())
+            down << arrow->objectName();
+    if (down.size() > 1 || (arrowWasDown_ && down.size() != 1))
+        return QStringLiteral("arrows: %1 down (%2)").arg(down.size()).arg(down.join(QStringLiteral(", ")));
+    arrowWasDown_ = arrowWasDown_ || down.size() == 1;
+    return {};
+}
+
+QString Invariants::DateSentence() const
+{
+    const QDate date = DateOf(frmOnglet->Calendar->CalendarDate());
+    const TFormatSettings& names = FormatSettings();
+    const QString expected = QStringLiteral("La date sélectionnée est le %1 %2 %3 %4")
+                                 .arg(names.LongDayNames[size_t(date.dayOfWeek() % 7)])
+                                 .arg(date.day())
+                                 .arg(names.LongMonthNames[size_t(date.month() - 1)])
+                                 .arg(date.year(), 4, 10, QLatin1Char('0'));
+    if (frmOnglet->lblDate->Caption() != expected)
+        return QStringLiteral("date sentence: \"%1\" for %2")
+            .arg(frmOnglet->lblDate->Caption(), date.toString(Qt::ISODate));
+    return {};
+}
+
+QString Invariants::Countries()
+{
+    const QStringList countries = ItemsOf(frmOnglet->rgPays->Items());
+    if (countries == checkedCountries_)
+        return {};
+    for (qsizetype i = 0; i < countries.size(); ++i)
+        for (qsizetype j = i + 1; j < countries.size(); ++j)
+            if (SameCountry(countries[i], countries[j]))
+                return QStringLiteral("countries: \"%1\" and \"%2\" compare equal").arg(countries[i], countries[j]);
+    checkedCountries_ = countries;
+    return {};
+}
+
+QString Invariants::DragLists() const
+{
+    const TcdrDragDrop* frame = Frame();
+    QStringList items = ItemsOf(frame->lsDepart->Items()) + ItemsOf(frame->lsArrivee->Items());
+    items.sort();
+    static const QStringList starting = [] {
+        QStringList all;
+        for (int i = 1; i <= 5; ++i)
+            all << QStringLiteral("Départ %1").arg(i) << QStringLiteral("Arrivée %1").arg(i);
+        all.sort();
+        return all;
+    }();
+    if (items != starting)
+        return QStringLiteral("drag lists: they hold %1").arg(items.join(QStringLiteral(", ")));
+    return {};
+}
+
+// Once the mouse is at rest no drag goes on and the pointer is the usual one.
+QString Invariants::Drag(bool mouseAtRest) const
+{
+    if (mouseAtRest && (Dragging() || QApplication::overrideCursor()))
+        return QStringLiteral("drag: %1 after the mouse was released")
+            .arg(Dragging() ? QStringLiteral("a drag goes on") : QStringLiteral("the drag cursor stays"));
+    return {};
+}
+
+QString Invariants::Commands() const
+{
+    for (const TAction* command : frmPrincipale->findChildren<TAction*>())
+        if (!command->isEnabled() || !command->isVisible())
+            return QStringLiteral("commands: %1 is disabled or hidden").arg(command->objectName());
+    return {};
+}
+
+QString Invariants::OwnFonts() const
+{
+    const std::vector<QWidget*> controls = OwnFontControls();
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (controls[i]->font() != ownFonts_[i])
+            return QStringLiteral("own fonts: %1 now has %2")
+                .arg(controls[i]->objectName(), controls[i]->font().toString());
+    return {};
+}
+
+// Whatever is typed, pasted or loaded, the texts stay within the code page,
+// and the memo's lines are separated by line breaks only.
+QString Invariants::CodePage() const
+{
+    const QString memo = frmOnglet->memPolice->Lines().Text();
+    QStringList texts = ItemsOf(frmOnglet->lsPolice->Items()) + ItemsOf(frmOnglet->rgPays->Items());
+    texts << frmOnglet->edtPolice->Text() << frmOnglet->cmbsPays->Text() << memo;
+    for (const QString& text : texts)
+        if (!InCodePage(text))
+            return QStringLiteral("code page: \"%1\" holds a character beyond it").arg(text.left(80));
+    const QString breaksTaken = QString(memo).remove(QStringLiteral("\r\n"));
+    if (breaksTaken.contains(u'\r') || breaksTaken.contains(u'\n'))
+        return QStringLiteral("code page: the memo holds a lone carriage return or line feed");
+    return {};
+}
+
+QString Invariants::StatusPanels() const
+{
+    if (!frmOnglet->StatusBar->PanelText(0).isEmpty())
+        return QStringLiteral("status panels: the tab window's first panel reads \"%1\"")
+            .arg(frmOnglet->StatusBar->PanelText(0));
+    if (!frmPrincipale->stbrAide->PanelText(1).isEmpty())
+        return QStringLiteral("status panels: the main window's second panel reads \"%1\"")
+            .arg(frmPrincipale->stbrAide->PanelText(1));
+    return {};
+}
+
+QString Invariants::RadioButtons() const
+{
+    const TRadioGroup* group = frmOnglet->rgPays;
+    const int count = group->Items().Count();
+    if (group->findChildren<QRadioButton*>().size() != count)
+        return QStringLiteral("radio buttons: %1 buttons for %2 names")
+            .arg(group->findChildren<QRadioButton*>().size())
+            .arg(count);
+    for (int i = 0; i < count; ++i)
+        if (group->Buttons(i)->text() != group->Items().Get(i))
+            return QStringLiteral("radio buttons: button %1 reads \"%2\" for \"%3\"")
+                .arg(i)
+                .arg(group->Buttons(i)->text(), group->Items().Get(i));
+    if (group->ItemIndex() < -1 || group->ItemIndex() >= count)
+        return QStringLiteral("radio buttons: selected position %1 of %2").arg(group->ItemIndex()).arg(count);
+    return {};
+}
+
+// Except while the mouse drags it, the selected cell is the date's day.
+QString Invariants::CalendarGrid(bool mouseAtRest) const
+{
+    const TCalendar* calendar = frmOnglet->Calendar;
+    const QString selected = calendar->CellText(calendar->SelectedCell());
+    if (mouseAtRest && selected != QString::number(calendar->Day()))
+        return QStringLiteral("calendar grid: the cell selected reads \"%1\" on day %2")
+            .arg(selected)
+            .arg(calendar->Day());
+    return {};
+}
+
+// The clock keeps ticking, shown or hidden, whatever the user does.
+QString Invariants::Clock() const
+{
+    constexpr int late = 10;  // seconds: slow builds and busy machines
+    if (running_.elapsed() < late * 1000)
+        return {};
+    const QTime shown =
+        QTime::fromString(frmOnglet->lblHeure->Caption().replace(FormatSettings().TimeSeparator, QStringLiteral(":")),
+                          QStringLiteral("HH:mm:ss"));
+    const int behind = shown.isValid() ? (shown.secsTo(QTime::currentTime()) + 86400) % 86400 : -1;
+    if (behind < 0 || behind > late)
+        return QStringLiteral("clock: it reads \"%1\" at %2")
+            .arg(frmOnglet->lblHeure->Caption(), QTime::currentTime().toString());
+    return {};
+}
+
+// Placed once, at creation: never moved again.
+QString Invariants::FramePlace() const
+{
+    if (Frame()->pos() != framePlace_)
+        return QStringLiteral("frame: moved from %1,%2 to %3,%4")
+            .arg(framePlace_.x())
+            .arg(framePlace_.y())
+            .arg(Frame()->x())
+            .arg(Frame()->y());
+    return {};
+}
+
+// Items are only ever appended, and names only change case: what the lists
+// held at start is still there, in its place.
+QString Invariants::KeptItems() const
+{
+    const QStringList combo = ItemsOf(frmOnglet->cmbsPays->Items());
+    if (combo != QStringLiteral("Canada Egypte Gabon Italie Maroc Tunisie").split(u' '))
+        return QStringLiteral("kept items: the combo box's list is now %1").arg(combo.join(QStringLiteral(", ")));
+    const QStringList list = ItemsOf(frmOnglet->lsPolice->Items());
+    if (list.mid(0, 9) != QStringLiteral("1 2 3 4 5 6 7 8 9").split(u' '))
+        return QStringLiteral("kept items: the list begins %1").arg(list.mid(0, 9).join(QStringLiteral(", ")));
+    const QStringList countries = ItemsOf(frmOnglet->rgPays->Items());
+    const QStringList starting = QStringLiteral("France Islande Espagne Australie Norvége Corée").split(u' ');
+    for (qsizetype i = 0; i < starting.size(); ++i)
+        if (!SameCountry(countries.value(i), starting[i]))
+            return QStringLiteral("kept items: country %1 is \"%2\"").arg(i).arg(countries.value(i));
+    return {};
+}
+
+QString Invariants::Focus() const
+{
+    if (qobject_cast<TSpeedButton*>(QApplication::focusWidget()))
+        return QStringLiteral("focus: the speed button %1 has the keyboard focus")
+            .arg(QApplication::focusWidget()->objectName());
+    return {};
+}
+
+// The main window's first panel shows a long hint of its menus and buttons, or nothing.
+QString Invariants::Hint() const
+{
+    static const QStringList hints{QString(),
+                                   QStringLiteral("Ouvrir fenetre Onglet"),
+                                   QStringLiteral("Quitter l'application"),
+                                   QStringLiteral("Ouvrir onglet Police"),
+                                   QStringLiteral("Ouvrir onglet Date & Heure"),
+                                   QStringLiteral("Ouvrir onglet Géographie"),
+                                   QStringLiteral("Ouvrir onglet Langage Pascal"),
+                                   QStringLiteral("Ouvrir onglet Drag and Drop")};
+    const QString shown = frmPrincipale->stbrAide->PanelText(0);
+    if (!hints.contains(shown))
+        return QStringLiteral("hint: the main window's status bar reads \"%1\"").arg(shown);
+    return {};
+}

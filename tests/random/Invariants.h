@@ -1,0 +1,61 @@
+#pragma once
+// What must hold between any two user actions, whatever the user did before.
+// Each broken rule is reported as "<rule>: <what was seen>", the rule's name
+// telling failures apart when a failing run is shortened.
+
+#include "Dialogs.h"
+
+#include <QElapsedTimer>
+#include <QFont>
+#include <QPoint>
+#include <QStringList>
+#include <vector>
+
+class Invariants {
+public:
+    // Empty while every rule holds. mouseAtRest: no button is held and the
+    // program has seen the last release.
+    QString Broken(bool mouseAtRest);
+
+    // The boxes the program showed since the last check.
+    void Shown(const MessageBoxRequest& box) { boxes_.push_back(box); }
+    // The quit command ran; it must come from the enabled main window.
+    void QuitRequested();
+    // Qt said something was wrong.
+    void Warned(const QString& message) { warnings_ << message; }
+
+private:
+    // What must stay as start-up left it.
+    void Remember();
+
+    QString StyleBoxes() const;
+    QString OwnFonts() const;
+    QString CodePage() const;
+    QString StatusPanels() const;
+    QString Commands() const;
+    QString RadioButtons() const;
+    QString CalendarGrid(bool mouseAtRest) const;
+    QString Clock() const;
+    QString FramePlace() const;
+    QString KeptItems() const;
+    QString Focus() const;
+    QString Hint() const;
+    QString Countries();
+    QString DragLists() const;
+    QString Arrows();
+    QString Modality() const;
+    QString DateSentence() const;
+    QString Drag(bool mouseAtRest) const;
+    QString MessageBoxes();
+    QString Reported();
+
+    bool remembered_ = false;
+    std::vector<QFont> ownFonts_;
+    QPoint framePlace_;
+    QElapsedTimer running_;
+    bool arrowWasDown_ = false;
+    QStringList checkedCountries_;
+    std::vector<MessageBoxRequest> boxes_;
+    QStringList quitFaults_;
+    QStringList warnings_;
+};
