@@ -17,7 +17,8 @@ echo "== The test suite under the sanitizers"
 # already checked each file's includes, so Qt's headers are precompiled.
 cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DTABLORAMA_PCH=ON -DTABLORAMA_WERROR=ON \
-    -DTABLORAMA_SANITIZE=ON -DTABLORAMA_FUZZ=ON -DTABLORAMA_BENCH=OFF >/dev/null
+    -DTABLORAMA_SANITIZE=ON -DTABLORAMA_FUZZ=ON -DTABLORAMA_BENCH=OFF \
+    -DTABLORAMA_RANDOM_ACTIONS="${SANITIZED_RANDOM_ACTIONS:-20000}" >/dev/null
 cmake --build build-sanitize -j"$jobs"
 (cd build-sanitize && ctest --output-on-failure -j"$jobs")
 
