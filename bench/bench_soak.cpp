@@ -4,6 +4,10 @@
 // warning Qt printed. Beside it: the resident memory once the allocator has
 // given its free pages back, and the heap in use, which tell the program's
 // memory from the allocator's slack.
+// Beside them too, what tells a bounded cost from an accumulation: the
+// objects alive, and the windows' backing stores, whose size follows the
+// windows' sizes. At the end, once measured, Qt's pixmap cache is emptied,
+// which tells how much of the heap that bounded cache held.
 // Goal: the resident memory grows by less than 1 MB after the warm-up.
 //
 //   bench_soak [seconds, 600 by default] [warm-up seconds, 60] [seed]
@@ -16,9 +20,11 @@
 #include "UOnglet/Onglet.h"
 #include "UcdrDragDrop/cdrDragDrop.h"
 
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
+#include <QPixmapCache>
 #include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
@@ -31,6 +37,8 @@ struct Memory {
     long residentKiB = 0;
     long trimmedKiB = 0;
     long heapKiB = 0;
+    long backingStoresKiB = 0;
+    int objects = 0;
 };
 
 long ResidentKiB()
@@ -43,22 +51,63 @@ long ResidentKiB()
     return -1;
 }
 
+long HeapKiB()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return long((heap.uordblks + heap.hblkhd) / 1024);
+}
+
+// Each window paints into an image of its own size, kept while it is hidden.
+long BackingStoresKiB()
+{
+    qint64 bytes = 0;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (const QBackingStore* store = window->backingStore()) {
+            const QSize pixels = store->size() * window->devicePixelRatioF();
+            bytes += qint64(pixels.width()) * pixels.height() * 4;
+        }
+    return long(bytes / 1024);
+}
+
+// Every object of the program: the application's and the windows' trees.
+int Objects()
+{
+    int objects = 1 + int(qApp->findChildren<QObject*>().size());
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (!window->parent())
+            objects += 1 + int(window->findChildren<QObject*>().size());
+    return objects;
+}
+
 Memory Measure()
 {
     Memory memory;
     memory.residentKiB = ResidentKiB();
-    const struct mallinfo2 heap = mallinfo2();
-    memory.heapKiB = long((heap.uordblks + heap.hblkhd) / 1024);
+    memory.heapKiB = HeapKiB();
     malloc_trim(0);
     memory.trimmedKiB = ResidentKiB();
+    memory.backingStoresKiB = BackingStoresKiB();
+    memory.objects = Objects();
     return memory;
 }
 
 void Print(const QString& when, const Memory& memory, int actions)
 {
-    std::printf("%-20s resident %7ld KiB   trimmed %7ld KiB   heap in use %7ld KiB   %7d actions\n", qPrintable(when),
-                memory.residentKiB, memory.trimmedKiB, memory.heapKiB, actions);
+    std::printf("%-20s resident %6ld KiB  trimmed %6ld KiB  heap in use %6ld KiB  backing stores %5ld KiB  "
+                "%5d objects  %7d actions\n",
+                qPrintable(when), memory.residentKiB, memory.trimmedKiB, memory.heapKiB, memory.backingStoresKiB,
+                memory.objects, actions);
     std::fflush(stdout);
+}
+
+// Empties Qt's pixmap cache, where the style keeps the images of the controls
+// it has drawn, up to a bound: what the heap loses is what the cache held.
+void PrintPixmapCache()
+{
+    const long before = HeapKiB();
+    QPixmapCache::clear();
+    std::printf("Qt's pixmap cache (bound: %d KiB of images) held %ld KiB of the heap at the end\n",
+                QPixmapCache::cacheLimit(), before - HeapKiB());
 }
 
 // What the user left in the program: data that rightly takes memory.
@@ -132,9 +181,12 @@ int main(int argc, char** argv)
     const Memory from = warm.value_or(start);
     const long growth = end.residentKiB - from.residentKiB;
     std::printf(
-        "Resident memory growth %s: %ld KiB (trimmed: %ld KiB, heap in use: %ld KiB; from the start: %ld KiB)\n",
+        "Resident memory growth %s: %ld KiB (trimmed: %ld KiB, heap in use: %ld KiB, backing stores: %ld KiB, "
+        "objects: %d; from the start: %ld KiB)\n",
         warm ? "after the warm-up" : "from the start", growth, end.trimmedKiB - from.trimmedKiB,
-        end.heapKiB - from.heapKiB, end.residentKiB - start.residentKiB);
+        end.heapKiB - from.heapKiB, end.backingStoresKiB - from.backingStoresKiB, end.objects - from.objects,
+        end.residentKiB - start.residentKiB);
     std::printf("Goal: growth under %.0f KiB: %s\n", GoalKiB, growth < GoalKiB ? "met" : "NOT met");
+    PrintPixmapCache();
     return outcome.broken.isEmpty() ? 0 : 1;
 }
