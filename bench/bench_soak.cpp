@@ -151,8 +151,14 @@ int main(int argc, char** argv)
     int minutes = 0;
     const ProgramSession::Outcome outcome = session.Run(
         [&]() -> std::optional<UserAction> {
-            const bool warmUpEnds = !warm && clock.elapsed() >= warmUpSeconds * 1000LL;
-            if (clock.elapsed() >= (minutes + 1) * 60000LL) {
+            // The end is measured once, after the run: a measure taken here
+            // would give the allocator's free pages back just before it, and
+            // the end alone would be read trimmed.
+            const qint64 elapsed = clock.elapsed();
+            if (elapsed >= seconds * 1000LL)
+                return std::nullopt;
+            const bool warmUpEnds = !warm && elapsed >= warmUpSeconds * 1000LL;
+            if (elapsed >= (minutes + 1) * 60000LL) {
                 ++minutes;
                 const Memory now = Measure();
                 if (warmUpEnds)
@@ -164,8 +170,6 @@ int main(int argc, char** argv)
                 warm = Measure();
                 Print(QStringLiteral("After the warm-up:"), *warm, actions);
             }
-            if (clock.elapsed() >= seconds * 1000LL)
-                return std::nullopt;
             ++actions;
             return user.Next();
         },
