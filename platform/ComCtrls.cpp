@@ -151,6 +151,10 @@ void TToolBar::AddButton(QToolButton* button)
 {
     addWidget(button);
     button->setAutoRaise(false);  // the toolbar makes its buttons flat; ours are push buttons
+    // A band too long for its bar is cut off by the bar's edge. Left to
+    // shrink, Qt would fold its end into an overflow button, whose menu it
+    // deletes while open when the window is resized.
+    setMinimumWidth(sizeHint().width());
 }
 
 TToolButton::TToolButton(QWidget* parent) : QToolButton(parent)

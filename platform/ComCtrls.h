@@ -73,7 +73,7 @@ private:
 };
 
 // A band of toolbars: each can be dragged by its handle along the bar but
-// never torn off it.
+// never torn off it, and keeps all its buttons however narrow the bar.
 class TControlBar : public QMainWindow {
     Q_OBJECT
 public:
