@@ -10,7 +10,13 @@
 // which tells how much of the heap that bounded cache held.
 // Goal: the resident memory grows by less than 1 MB after the warm-up.
 //
+// With a round length, the user starts over from the seed every so many
+// actions, and the measures are taken at the rounds' ends, with Qt's pixmap
+// cache emptied there: each round then meets the same caches and the same
+// window sizes, so a leak grows round after round while a cache fills once.
+//
 //   bench_soak [seconds, 600 by default] [warm-up seconds, 60] [seed]
+//              [actions per round, none by default]
 //
 // Runs headless unless QT_QPA_PLATFORM names another platform.
 
@@ -28,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
+#include <optional>
 
 namespace {
 
@@ -102,12 +109,17 @@ void Print(const QString& when, const Memory& memory, int actions)
 
 // Empties Qt's pixmap cache, where the style keeps the images of the controls
 // it has drawn, up to a bound: what the heap loses is what the cache held.
-void PrintPixmapCache()
+long EmptyPixmapCache()
 {
     const long before = HeapKiB();
     QPixmapCache::clear();
-    std::printf("Qt's pixmap cache (bound: %d KiB of images) held %ld KiB of the heap at the end\n",
-                QPixmapCache::cacheLimit(), before - HeapKiB());
+    return before - HeapKiB();
+}
+
+void PrintPixmapCache(const char* when)
+{
+    std::printf("Qt's pixmap cache (bound: %d KiB of images) held %ld KiB of the heap %s\n",
+                QPixmapCache::cacheLimit(), EmptyPixmapCache(), when);
 }
 
 // What the user left in the program: data that rightly takes memory.
@@ -141,39 +153,54 @@ int main(int argc, char** argv)
     ProgramSession session;
     std::printf("Soak: %d s with a random user (seed %u), the clock ticking\n", seconds, seed);
 
-    RandomUser user(seed);
+    const int roundActions = argc > 4 ? std::atoi(argv[4]) : 0;
+    if (roundActions > 0)
+        std::printf("Rounds of %d actions, each from the seed\n", roundActions);
+
+    std::optional<RandomUser> user(std::in_place, seed);
     QElapsedTimer clock;
     clock.start();
     const Memory start = Measure();
     Print(QStringLiteral("At the start:"), start, 0);
     std::optional<Memory> warm;
     int actions = 0;
-    int minutes = 0;
+    int marks = 0;  // minutes, or rounds
+    const auto measureMark = [&](const QString& after, bool warmUpEnds) {
+        const Memory now = Measure();
+        if (warmUpEnds)
+            warm = now;
+        Print(QStringLiteral("After %1%2:").arg(after, warmUpEnds ? QStringLiteral(", warm") : QString()), now, actions);
+    };
     const ProgramSession::Outcome outcome = session.Run(
         [&]() -> std::optional<UserAction> {
             // The end is measured once, after the run: a measure taken here
             // would give the allocator's free pages back just before it, and
             // the end alone would be read trimmed.
             const qint64 elapsed = clock.elapsed();
-            if (elapsed >= seconds * 1000LL)
+            const bool roundEnds = roundActions > 0 && actions > 0 && actions % roundActions == 0;
+            if (elapsed >= seconds * 1000LL && (roundActions == 0 || roundEnds))
                 return std::nullopt;
             const bool warmUpEnds = !warm && elapsed >= warmUpSeconds * 1000LL;
-            if (elapsed >= (minutes + 1) * 60000LL) {
-                ++minutes;
-                const Memory now = Measure();
-                if (warmUpEnds)
-                    warm = now;
-                Print(QStringLiteral("After %1 min%2:").arg(minutes).arg(warmUpEnds ? QStringLiteral(", warm") : QString()),
-                      now, actions);
+            if (roundEnds) {
+                ++marks;
+                std::printf("Round %d ends after %lld s; the pixmap cache held %ld KiB\n", marks,
+                            qlonglong(elapsed / 1000), EmptyPixmapCache());
+                measureMark(QStringLiteral("round %1").arg(marks), warmUpEnds);
+                user.emplace(seed);
+            } else if (roundActions == 0 && elapsed >= (marks + 1) * 60000LL) {
+                ++marks;
+                measureMark(QStringLiteral("%1 min").arg(marks), warmUpEnds);
             }
-            if (!warm && warmUpEnds) {
+            if (!warm && warmUpEnds && roundActions == 0) {
                 warm = Measure();
                 Print(QStringLiteral("After the warm-up:"), *warm, actions);
             }
             ++actions;
-            return user.Next();
+            return user->Next();
         },
         [](int, const UserAction&) {});
+    if (roundActions > 0)
+        PrintPixmapCache("at the last round's end, emptied before the last measure");
     const Memory end = Measure();
     Print(QStringLiteral("At the end:"), end, outcome.actionsRun);
 
@@ -191,6 +218,7 @@ int main(int argc, char** argv)
         end.heapKiB - from.heapKiB, end.backingStoresKiB - from.backingStoresKiB, end.objects - from.objects,
         end.residentKiB - start.residentKiB);
     std::printf("Goal: growth under %.0f KiB: %s\n", GoalKiB, growth < GoalKiB ? "met" : "NOT met");
-    PrintPixmapCache();
+    if (roundActions == 0)
+        PrintPixmapCache("at the end");
     return outcome.broken.isEmpty() ? 0 : 1;
 }
