@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 
 #include <QTest>
+#include <vector>
 
 namespace {
 // A bar of two bands of four buttons in a window, as the main window has.
