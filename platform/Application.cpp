@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QLibraryInfo>
 #include <QMenu>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QSettings>
 
@@ -60,6 +61,15 @@ void KeepSettingsOffDisk()
             QSettings::setPath(format, scope, nowhere);
 }
 
+// Qt 6.4's pixmap cache never frees the name of an image it let go, and the
+// style names each image after the size it was drawn at: every new window
+// size would leave names behind for good. The controls draw fast enough
+// without the cache.
+void CacheNoStyleImages()
+{
+    QPixmapCache::setCacheLimit(0);
+}
+
 }  // namespace
 
 void Dispatch(const std::function<void()>& handler)
@@ -86,6 +96,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(BeforeToolkitS
     Application = this;
     setQuitOnLastWindowClosed(false);
     KeepSettingsOffDisk();
+    CacheNoStyleImages();
     setStyle(new ApplicationStyle);
     // The toolkit's own texts (buttons of message boxes, dialogs) in French.
     if (toolkitFrench_.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
