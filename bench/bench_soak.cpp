@@ -27,10 +27,15 @@
 #include "UcdrDragDrop/cdrDragDrop.h"
 
 #include <QBackingStore>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMap>
 #include <QPixmapCache>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
@@ -132,6 +137,30 @@ void PrintData()
                 frame->lsArrivee->Items().Count());
 }
 
+// The same, counted over every text and list of both windows, with the memo's
+// undo history: printed at each round's end, it tells a round that leaves the
+// user's data behind from one that leaks.
+void PrintDataTotals()
+{
+    qlonglong characters = 0;
+    int undoSteps = 0;
+    int items = 0;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (const auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
+            characters += memo->document()->characterCount();
+            undoSteps += memo->document()->availableUndoSteps();
+        } else if (const auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            characters += edit->text().size();
+        } else if (const auto* list = qobject_cast<QListWidget*>(widget)) {
+            items += list->count();
+        } else if (const auto* combo = qobject_cast<QComboBox*>(widget)) {
+            items += combo->count();
+        }
+    }
+    std::printf("  data: %lld characters, %d undo steps, %d list items, %d widgets\n", characters, undoSteps, items,
+                int(QApplication::allWidgets().size()));
+}
+
 void PrintWarnings(const QMap<QString, int>& counts)
 {
     std::printf("Qt printed %lld different warnings:\n", qlonglong(counts.size()));
@@ -186,6 +215,7 @@ int main(int argc, char** argv)
                 std::printf("Round %d ends after %lld s; the pixmap cache held %ld KiB\n", marks,
                             qlonglong(elapsed / 1000), EmptyPixmapCache());
                 measureMark(QStringLiteral("round %1").arg(marks), warmUpEnds);
+                PrintDataTotals();
                 user.emplace(seed);
             } else if (roundActions == 0 && elapsed >= (marks + 1) * 60000LL) {
                 ++marks;
