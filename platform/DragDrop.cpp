@@ -125,12 +125,20 @@ bool DragSession::Handle(QObject* watched, QEvent* event)
     }
 }
 
-// Another program, or another window of this one, took the mouse.
+// Another program, another window of this one, or a menu or list popping up
+// took the mouse. After a popup Qt would give the release to no control.
 bool DragSession::CaptureLost(QObject* watched, const QEvent& event) const
 {
-    if (event.type() == QEvent::ApplicationStateChange)
+    switch (event.type()) {
+    case QEvent::ApplicationStateChange:
         return static_cast<const QApplicationStateChangeEvent&>(event).applicationState() != Qt::ApplicationActive;
-    return event.type() == QEvent::WindowDeactivate && watched == source_->window();
+    case QEvent::WindowDeactivate:
+        return watched == source_->window();
+    case QEvent::Show:
+        return watched->isWidgetType() && static_cast<const QWidget*>(watched)->windowType() == Qt::Popup;
+    default:
+        return false;
+    }
 }
 
 bool DragSession::MouseMoved(const QMouseEvent& event)

@@ -5,6 +5,8 @@
 #include "TestRegistry.h"
 #include "Windows.h"
 
+#include <QComboBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -48,6 +50,8 @@ struct DragBench {
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
     }
+    // A drag left going by a failed check would tell lists already gone.
+    ~DragBench() { CancelDrag(); }
 
     QPoint ItemCentre(int row) const { return source->visualItemRect(source->item(row)).center(); }
     // Presses on an item and drags it well past the threshold over the target.
@@ -211,6 +215,49 @@ private slots:
         });
         modal.ShowModal();
         QVERIFY(!draggingInTheLoop);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QVERIFY(!bench.events.contains("drop"));
+        QCOMPARE(bench.events.filter("leave target").size(), 1);
+    }
+
+    // A menu or a list that pops up takes the mouse, as a modal window does:
+    // the drag ends there. It could not end later: once the popup has closed,
+    // Qt gives the release to no control.
+    void aPopupEndsTheDrag_data()
+    {
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("menu") << true;
+        QTest::newRow("combo box list") << false;
+    }
+    void aPopupEndsTheDrag()
+    {
+        QFETCH(bool, menu);
+        DragBench bench;
+        // Through the window, as the windowing system delivers the mouse.
+        QWindow* window = bench.window.windowHandle();
+        const auto inWindow = [&](QWidget* widget, QPoint position) { return widget->mapTo(&bench.window, position); };
+        QTest::mousePress(window, Qt::LeftButton, {}, inWindow(bench.source->viewport(), bench.ItemCentre(1)));
+        QTest::mouseMove(window, inWindow(bench.target->viewport(), {20, 20}));
+        QVERIFY(Dragging());
+
+        QMenu popupMenu;
+        popupMenu.addAction(QStringLiteral("Ouvrir"));
+        QComboBox combo(&bench.window);
+        combo.addItems({QStringLiteral("Lundi"), QStringLiteral("Mardi")});
+        combo.setGeometry(200, 250, 100, 25);
+        if (menu)
+            popupMenu.popup(bench.window.mapToGlobal(QPoint(300, 250)));
+        else
+            combo.showPopup();
+        QWidget* popup = QApplication::activePopupWidget();
+        QVERIFY(popup);
+        QVERIFY(!Dragging());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+
+        QTest::mouseMove(window, inWindow(bench.target->viewport(), {30, 40}));
+        popup->hide();
+        QTest::mouseRelease(window, Qt::LeftButton, {}, inWindow(bench.target->viewport(), {30, 45}));
+        QVERIFY(!Dragging());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QVERIFY(!bench.events.contains("drop"));
         QCOMPARE(bench.events.filter("leave target").size(), 1);
