@@ -38,29 +38,39 @@
 #include <QTextDocument>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <malloc.h>
 #include <optional>
 
 namespace {
 
 constexpr double GoalKiB = 1024;
+constexpr std::size_t LastActionsKept = 40;
 
 struct Memory {
     long residentKiB = 0;
+    long filesKiB = 0;
     long trimmedKiB = 0;
     long heapKiB = 0;
     long backingStoresKiB = 0;
     int objects = 0;
 };
 
-long ResidentKiB()
+// A line of the process's status, in KiB: "VmRSS:" the resident memory,
+// "RssFile:" the part of it that is files' pages (fonts, libraries) read in.
+long StatusKiB(const QByteArray& field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (status.open(QIODevice::ReadOnly))
         for (const QByteArray& line : status.readAll().split('\n'))
-            if (line.startsWith("VmRSS:"))
-                return line.mid(6).trimmed().split(' ').value(0).toLong();
+            if (line.startsWith(field))
+                return line.mid(field.size()).trimmed().split(' ').value(0).toLong();
     return -1;
+}
+
+long ResidentKiB()
+{
+    return StatusKiB("VmRSS:");
 }
 
 long HeapKiB()
@@ -95,6 +105,7 @@ Memory Measure()
 {
     Memory memory;
     memory.residentKiB = ResidentKiB();
+    memory.filesKiB = StatusKiB("RssFile:");
     memory.heapKiB = HeapKiB();
     malloc_trim(0);
     memory.trimmedKiB = ResidentKiB();
@@ -105,9 +116,9 @@ Memory Measure()
 
 void Print(const QString& when, const Memory& memory, int actions)
 {
-    std::printf("%-20s resident %6ld KiB  trimmed %6ld KiB  heap in use %6ld KiB  backing stores %5ld KiB  "
-                "%5d objects  %7d actions\n",
-                qPrintable(when), memory.residentKiB, memory.trimmedKiB, memory.heapKiB, memory.backingStoresKiB,
+    std::printf("%-20s resident %6ld KiB (files %5ld KiB)  trimmed %6ld KiB  heap in use %6ld KiB  "
+                "backing stores %5ld KiB  %5d objects  %7d actions\n",
+                qPrintable(when), memory.residentKiB, memory.filesKiB, memory.trimmedKiB, memory.heapKiB, memory.backingStoresKiB,
                 memory.objects, actions);
     std::fflush(stdout);
 }
@@ -187,6 +198,7 @@ int main(int argc, char** argv)
         std::printf("Rounds of %d actions, each from the seed\n", roundActions);
 
     std::optional<RandomUser> user(std::in_place, seed);
+    std::deque<QString> lastActions;
     QElapsedTimer clock;
     clock.start();
     const Memory start = Measure();
@@ -228,7 +240,11 @@ int main(int argc, char** argv)
             ++actions;
             return user->Next();
         },
-        [](int, const UserAction&) {});
+        [&](int, const UserAction& action) {
+            lastActions.push_back(action.ToText());
+            if (lastActions.size() > LastActionsKept)
+                lastActions.pop_front();
+        });
     if (roundActions > 0)
         PrintPixmapCache("at the last round's end, emptied before the last measure");
     const Memory end = Measure();
@@ -236,15 +252,20 @@ int main(int argc, char** argv)
 
     std::printf("Reached: %s\n", qPrintable(session.Coverage()));
     PrintData();
-    if (!outcome.broken.isEmpty())
-        std::printf("An invariant broke after action %d: %s\n", outcome.actionsRun, qPrintable(outcome.broken));
+    if (!outcome.broken.isEmpty()) {
+        std::printf("An invariant broke after action %d: %s\nThe last actions, replayable by tst_random --replay:\n",
+                    outcome.actionsRun, qPrintable(outcome.broken));
+        for (const QString& action : lastActions)
+            std::printf("  %s\n", qPrintable(action));
+    }
     PrintWarnings(session.Warnings());
     const Memory from = warm.value_or(start);
     const long growth = end.residentKiB - from.residentKiB;
     std::printf(
-        "Resident memory growth %s: %ld KiB (trimmed: %ld KiB, heap in use: %ld KiB, backing stores: %ld KiB, "
-        "objects: %d; from the start: %ld KiB)\n",
-        warm ? "after the warm-up" : "from the start", growth, end.trimmedKiB - from.trimmedKiB,
+        "Resident memory growth %s: %ld KiB (files: %ld KiB, trimmed: %ld KiB, heap in use: %ld KiB, "
+        "backing stores: %ld KiB, objects: %d; from the start: %ld KiB)\n",
+        warm ? "after the warm-up" : "from the start", growth, end.filesKiB - from.filesKiB,
+        end.trimmedKiB - from.trimmedKiB,
         end.heapKiB - from.heapKiB, end.backingStoresKiB - from.backingStoresKiB, end.objects - from.objects,
         end.residentKiB - start.residentKiB);
     std::printf("Goal: growth under %.0f KiB: %s\n", GoalKiB, growth < GoalKiB ? "met" : "NOT met");
