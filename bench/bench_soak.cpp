@@ -1,9 +1,10 @@
 // The program left running: its clock ticking, a random user acting on both
 // windows all along (the random-input test's user, see tests/random). Reports
 // the resident memory every minute, from the start to the end, and every
-// warning Qt printed. Beside it: the resident memory once the allocator has
-// given its free pages back, and the heap in use, which tell the program's
-// memory from the allocator's slack.
+// warning Qt printed. Beside it: the part of it that is files read in (the
+// fonts the user picked), the resident memory once the allocator has given
+// its free pages back, and the heap in use, which tell the program's memory
+// from the allocator's slack.
 // Beside them too, what tells a bounded cost from an accumulation: the
 // objects alive, and the windows' backing stores, whose size follows the
 // windows' sizes. At the end, once measured, Qt's pixmap cache is emptied,
