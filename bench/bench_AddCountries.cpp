@@ -5,10 +5,10 @@
 //
 // Run: QT_QPA_PLATFORM=offscreen ./bench_AddCountries
 
+#include "Median.h"
 #include "TabWindow.h"
 
 #include <QElapsedTimer>
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -31,12 +31,6 @@ Timing AddCountry()
     const double handler = double(timer.nsecsElapsed()) / 1000.0;
     QCoreApplication::processEvents();
     return {handler, double(timer.nsecsElapsed()) / 1000.0};
-}
-
-double Median(std::vector<double> values)
-{
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
 }
 
 // Grows the list to just below count, then times Samples additions around it.

@@ -2,10 +2,11 @@
 // window on each of its pages. The program keeps no images of the style's
 // drawings (Qt's pixmap cache is off, see Application.cpp); beside it, the
 // same repaints with the cache at Qt's default bound, once it holds every
-// image the window needs. Medians, since a busy machine makes single timings jump.
+// image the window needs.
 //
 // Run: QT_QPA_PLATFORM=offscreen ./bench_paint [repaints per window, 200 by default]
 
+#include "Median.h"
 #include "TabWindow.h"
 
 #include <QElapsedTimer>
@@ -18,12 +19,6 @@
 namespace {
 
 constexpr int QtDefaultCacheKiB = 10240;
-
-double Median(std::vector<double> values)
-{
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
 
 // Microseconds for one repaint of the window, whole.
 double RepaintMicroseconds(QWidget* window, int repaints)

@@ -119,8 +119,8 @@ void Print(const QString& when, const Memory& memory, int actions)
 {
     std::printf("%-20s resident %6ld KiB (files %5ld KiB)  trimmed %6ld KiB  heap in use %6ld KiB  "
                 "backing stores %5ld KiB  %5d objects  %7d actions\n",
-                qPrintable(when), memory.residentKiB, memory.filesKiB, memory.trimmedKiB, memory.heapKiB, memory.backingStoresKiB,
-                memory.objects, actions);
+                qPrintable(when), memory.residentKiB, memory.filesKiB, memory.trimmedKiB, memory.heapKiB,
+                memory.backingStoresKiB, memory.objects, actions);
     std::fflush(stdout);
 }
 

@@ -8,6 +8,8 @@
 // the X server, then asks that window to close (as its close box would) and
 // reads the process's peak resident memory when it has ended.
 
+#include "Median.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -17,7 +19,6 @@
 
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -142,13 +143,6 @@ Sample Launch(XServer& server, std::vector<std::string> command)
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         std::fprintf(stderr, "%s did not end with 0\n", arguments[0]);
     return {std::chrono::duration<double, std::milli>(shown - start).count(), usage.ru_maxrss};
-}
-
-template <class T>
-T Median(std::vector<T> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 void Report(const char* name, const std::vector<Sample>& samples, double& milliseconds, double& megabytes)
