@@ -2,7 +2,8 @@
 
 #include "Forms.h"
 
-#include <QShortcutEvent>
+#include <QEvent>
+#include <algorithm>
 
 TImageList::TImageList(QObject* owner, QString folder) : QObject(owner), folder_(std::move(folder)) {}
 
@@ -37,16 +38,23 @@ QIcon TAction::Icon() const
     return list && list->Images ? list->Images->Icon(imageIndex_) : QIcon();
 }
 
+bool TAction::WindowTakesInput() const
+{
+    const QList<QObject*> owners = associatedObjects();
+    return !owners.isEmpty() && std::all_of(owners.begin(), owners.end(), [](QObject* o) {
+        auto* window = qobject_cast<QWidget*>(o);
+        return window && window->isEnabled() && window->isActiveWindow() && !BlockedByModalWindow(window);
+    });
+}
+
 bool TAction::event(QEvent* event)
 {
+    // The menu items that show this command's shortcut share it, so Qt may
+    // call the shortcut ambiguous: it is still this one command.
     if (event->type() == QEvent::Shortcut) {
-        const QList<QObject*> owners = associatedObjects();
-        const bool windowTakesInput = !owners.isEmpty() && std::all_of(owners.begin(), owners.end(), [](QObject* o) {
-            auto* window = qobject_cast<QWidget*>(o);
-            return window && window->isEnabled() && window->isActiveWindow();
-        });
-        if (!windowTakesInput)
-            return true;
+        if (WindowTakesInput())
+            activate(Trigger);
+        return true;
     }
     return QAction::event(event);
 }

@@ -40,12 +40,14 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    bool WindowTakesInput() const;
+
     QString hint_;
     int imageIndex_ = -1;
 };
 
 // Holds a window's commands: their shortcuts work while that window is
-// enabled and active, and only then.
+// active and takes input, and only then.
 class TActionList : public QObject {
     Q_OBJECT
 public:

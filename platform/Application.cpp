@@ -125,6 +125,8 @@ void TApplication::Register(TForm* form)
     forms_.emplace_back(form);
     if (!mainForm_)
         mainForm_ = form;
+    else
+        form->SetOwner(mainForm_);
     try {
         form->Initialize();
     } catch (...) {

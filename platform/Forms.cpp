@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QStack>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -38,9 +39,18 @@ private:
 
 }  // namespace
 
+bool BlockedByModalWindow(const QWidget* window)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && window && window->window() != modal;
+}
+
 TForm::TForm() : QWidget(nullptr)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // Qt takes a window sized to nothing off the screen, and a modal window
+    // off the screen blocks no other.
+    setMinimumSize(1, 1);
     setFont(DefaultFont());
     frameLayout_ = new QVBoxLayout(this);
     frameLayout_->setContentsMargins(0, 0, 0, 0);
@@ -86,17 +96,22 @@ void TForm::Realign()
         pages->LayoutPages();
 }
 
-std::vector<QPointer<QWidget>> TForm::DisableOtherWindows()
+void TForm::SetOwner(TForm* owner)
 {
-    std::vector<QPointer<QWidget>> disabled;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        const bool isPopup = window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip;
-        if (window != this && !isPopup && window->isVisible() && window->isEnabled()) {
-            window->setEnabled(false);
-            disabled.emplace_back(window);
-        }
+    owner_ = owner;
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+}
+
+void TForm::ShowAboveOwner()
+{
+    if (owner_ && owner_->isVisible()) {
+        create();
+        windowHandle()->setTransientParent(owner_->windowHandle());
     }
-    return disabled;
+    show();
+    raise();
+    activateWindow();
 }
 
 int TForm::ShowModal()
@@ -111,11 +126,11 @@ int TForm::ShowModal()
         grabber->releaseMouse();
     QPointer<QWidget> previouslyActive = QApplication::activeWindow();
     SavedOverrideCursors cursors;
-    const std::vector<QPointer<QWidget>> disabled = DisableOtherWindows();
 
-    show();
-    raise();
-    activateWindow();
+    // Qt blocks the other windows' input and close requests, and leaves
+    // their look alone, as the window manager expects of a modal dialog.
+    setWindowModality(Qt::ApplicationModal);
+    ShowAboveOwner();
 
     QEventLoop loop;
     modalLoop_ = &loop;
@@ -128,9 +143,7 @@ int TForm::ShowModal()
 
     const bool wasActive = isActiveWindow();
     hide();
-    for (const QPointer<QWidget>& window : disabled)
-        if (window)
-            window->setEnabled(true);
+    setWindowModality(Qt::NonModal);
     if (wasActive && previouslyActive)
         previouslyActive->activateWindow();
     return modalResult_;

@@ -8,7 +8,6 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <vector>
 
 class QEventLoop;
 class QMenuBar;
@@ -16,6 +15,9 @@ class QMenu;
 class QVBoxLayout;
 
 enum TModalResult { mrNone = 0, mrCancel = 2 };
+
+// Whether a window shown modally keeps input away from this one.
+bool BlockedByModalWindow(const QWidget* window);
 
 class TForm : public QWidget {
     Q_OBJECT
@@ -35,8 +37,9 @@ public:
 
     TNotifyEvent OnCreate;
 
-    // Disables the other windows and runs a nested loop until the window
-    // is closed; returns the modal result (mrCancel after a close).
+    // Shows the window above its owner, blocks input to every other window
+    // and runs a nested loop until the window is closed; returns the modal
+    // result (mrCancel after a close).
     int ShowModal();
     int ModalResult() const { return modalResult_; }
     void SetModalResult(int result);
@@ -44,6 +47,10 @@ public:
     // Builds the layout, lays it out, then runs OnCreate. Called once by
     // TApplication::CreateForm.
     void Initialize();
+    // A window owned by another is a dialog of it for the window manager:
+    // kept above it, with no taskbar entry of its own.
+    void SetOwner(TForm* owner);
+    TForm* Owner() const { return owner_; }
 
 protected:
     virtual void BuildLayout() = 0;
@@ -55,12 +62,13 @@ private:
     void Realign();
     void PopupAt(QPoint globalPosition);
     bool SelectPageByHotkey(QChar letter);
-    std::vector<QPointer<QWidget>> DisableOtherWindows();
+    void ShowAboveOwner();
 
     QVBoxLayout* frameLayout_ = nullptr;
     QWidget* client_ = nullptr;
     QMenuBar* menu_ = nullptr;
     QSize clientSize_;
+    QPointer<TForm> owner_;
     QEventLoop* modalLoop_ = nullptr;
     int modalResult_ = mrNone;
 };

@@ -10,6 +10,7 @@ packages=(
     fonts-liberation2
     xvfb xauth xdotool libxcb1-dev
     clang libclang-rt-14-dev strace
+    qt6-base-private-dev
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -197,7 +197,7 @@ private slots:
             QTest::mouseClick(frmOnglet->SpBtnRight, Qt::LeftButton);
         }));
         QVERIFY(!frmOnglet->isVisible());
-        QVERIFY(frmPrincipale->isEnabled());
+        QVERIFY(!BlockedByModalWindow(frmPrincipale));
         QCOMPARE(frmOnglet->ModalResult(), int(mrCancel));
 
         QStringList arrows;
@@ -215,13 +215,13 @@ private slots:
     void modalResultIsZeroWhileShown()
     {
         int resultWhileShown = -1;
-        bool mainEnabledWhileShown = true;
+        bool mainBlockedWhileShown = false;
         QVERIFY(Windows::WhileModal([] { frmPrincipale->actnGeo->Execute(); }, [&] {
             resultWhileShown = frmOnglet->ModalResult();
-            mainEnabledWhileShown = frmPrincipale->isEnabled();
+            mainBlockedWhileShown = BlockedByModalWindow(frmPrincipale);
         }));
         QCOMPARE(resultWhileShown, int(mrNone));
-        QVERIFY(!mainEnabledWhileShown);
+        QVERIFY(mainBlockedWhileShown);
     }
 
     void showingAVisibleWindowModallyIsRefused()

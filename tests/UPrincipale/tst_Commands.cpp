@@ -9,6 +9,7 @@
 
 #include <QStyle>
 #include <QTest>
+#include <qpa/qwindowsysteminterface.h>
 
 using Route = std::function<void()>;
 Q_DECLARE_METATYPE(Route)
@@ -52,15 +53,15 @@ private slots:
         QFETCH(Route, route);
         QFETCH(QString, page);
         QString shownPage;
-        bool mainWindowEnabled = true;
+        bool mainWindowBlocked = false;
         QVERIFY(Windows::WhileModal(route, [&] {
             shownPage = frmOnglet->PageControl->ActivePage()->objectName();
-            mainWindowEnabled = frmPrincipale->isEnabled();
+            mainWindowBlocked = BlockedByModalWindow(frmPrincipale);
         }));
         QCOMPARE(shownPage, page);
-        QVERIFY(!mainWindowEnabled);
+        QVERIFY(mainWindowBlocked);
         QVERIFY(!frmOnglet->isVisible());
-        QVERIFY(frmPrincipale->isEnabled());
+        QVERIFY(!BlockedByModalWindow(frmPrincipale));
     }
 
     void openCommandShowsThePageLeft_data()
@@ -88,8 +89,11 @@ private slots:
         QString pageAfterKeys;
         bool stillShown = false;
         QVERIFY(Windows::WhileModal([] { frmPrincipale->actnGeo->Execute(); }, [&] {
-            for (Qt::Key key : {Qt::Key_O, Qt::Key_P, Qt::Key_D, Qt::Key_L, Qt::Key_R, Qt::Key_Q})
+            for (Qt::Key key : {Qt::Key_O, Qt::Key_P, Qt::Key_D, Qt::Key_L, Qt::Key_R, Qt::Key_Q}) {
                 QTest::keyClick(frmOnglet->plbtnTrans, key, Qt::ControlModifier);
+                // What the windowing system would deliver to the main window.
+                QTest::keyClick(frmPrincipale->windowHandle(), key, Qt::ControlModifier);
+            }
             Windows::Settle();
             pageAfterKeys = frmOnglet->PageControl->ActivePage()->objectName();
             stillShown = frmOnglet->isVisible();
@@ -97,6 +101,20 @@ private slots:
         QCOMPARE(pageAfterKeys, QStringLiteral("tbshtGeo"));
         QVERIFY(stillShown);
         QVERIFY(!Application->Terminated());
+    }
+
+    void closingTheMainWindowIsRefusedWhileTheTabWindowIsShown()
+    {
+        bool stillShown = false;
+        QVERIFY(Windows::WhileModal([] { frmPrincipale->actnGeo->Execute(); }, [&] {
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                frmPrincipale->windowHandle());
+            Windows::Settle();
+            stillShown = frmOnglet->isVisible();
+        }));
+        QVERIFY(stillShown);
+        QVERIFY(!Application->Terminated());
+        QVERIFY(frmPrincipale->isVisible());
     }
 
     void menusShowCaptionsShortcutsAndAutomaticAccelerators()

@@ -26,11 +26,35 @@ void Windows::Settle(int milliseconds)
     loop.exec();
 }
 
+namespace {
+// Runs a call once, soon after the window is next shown.
+class OnNextShow : public QObject {
+public:
+    OnNextShow(QWidget* window, std::function<void()> call) : window_(window), call_(std::move(call))
+    {
+        window_->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Show) {
+            window_->removeEventFilter(this);
+            QTimer::singleShot(0, this, call_);
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    std::function<void()> call_;
+};
+}  // namespace
+
 bool Windows::WhileModal(const std::function<void()>& trigger, const std::function<void()>& inside)
 {
     bool ran = false;
-    QObject context;  // cancels the call if trigger showed nothing
-    QTimer::singleShot(0, &context, [&] {
+    // Waits for the window rather than for the loop: a trigger may run the
+    // event loop before it shows the window.
+    OnNextShow whenShown(frmOnglet, [&] {
         struct CloseOnExit {
             ~CloseOnExit() { CloseTabWindow(); }
         } closeOnExit;

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 class TfrmSmall : public TForm {
@@ -27,6 +28,14 @@ protected:
         SetBounds(50, 50, 200, 120);
     }
 };
+
+// A left click at the control's centre, delivered as the windowing system
+// delivers it: to the window, which Qt keeps from a window that is blocked.
+void ClickThroughWindow(QWidget* control)
+{
+    const QPoint centre = control->mapTo(control->window(), control->rect().center());
+    QTest::mouseClick(control->window()->windowHandle(), Qt::LeftButton, {}, centre);
+}
 
 TfrmSmall* NewSmallForm()
 {
@@ -58,22 +67,82 @@ QString DownPattern(const std::vector<TSpeedButton*>& buttons)
 class ModalFormTest : public QObject {
     Q_OBJECT
 private slots:
-    void showModalDisablesTheOthersAndReturnsCancelOnClose()
+    void showModalBlocksTheOthersAndReturnsCancelOnClose()
     {
         std::unique_ptr<TfrmSmall> owner(NewSmallForm()), modal(NewSmallForm());
         owner->show();
-        bool ownerEnabledDuring = true;
+        int clicks = 0;
+        owner->button->OnClick = [&](TObject*) { ++clicks; };
+        bool blockedDuring = false, enabledDuring = false;
         int resultDuring = -1;
         QTimer::singleShot(0, modal.get(), [&] {
-            ownerEnabledDuring = owner->isEnabled();
+            blockedDuring = BlockedByModalWindow(owner.get());
+            enabledDuring = owner->isEnabled();
+            ClickThroughWindow(owner->button);
             resultDuring = modal->ModalResult();
             modal->close();
         });
         QCOMPARE(modal->ShowModal(), int(mrCancel));
-        QVERIFY(!ownerEnabledDuring);
+        QVERIFY(blockedDuring);
+        QVERIFY(enabledDuring);  // blocked, yet drawn as usual
+        QCOMPARE(clicks, 0);
         QCOMPARE(resultDuring, int(mrNone));
-        QVERIFY(owner->isEnabled());
         QVERIFY(!modal->isVisible());
+        QVERIFY(!BlockedByModalWindow(owner.get()));
+        ClickThroughWindow(owner->button);
+        QCOMPARE(clicks, 1);
+    }
+
+    void anOwnedWindowIsADialogAboveItsOwner()
+    {
+        std::unique_ptr<TfrmSmall> owner(NewSmallForm()), modal(new TfrmSmall);
+        modal->SetOwner(owner.get());
+        modal->Initialize();
+        owner->show();
+        QWindow* transientParent = nullptr;
+        Qt::WindowModality modalityDuring = Qt::NonModal;
+        QTimer::singleShot(0, modal.get(), [&] {
+            transientParent = modal->windowHandle()->transientParent();
+            modalityDuring = modal->windowHandle()->modality();
+            modal->close();
+        });
+        modal->ShowModal();
+        QCOMPARE(modal->windowType(), Qt::Dialog);
+        QVERIFY(modal->windowFlags().testFlags(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
+        QCOMPARE(transientParent, owner->windowHandle());
+        QCOMPARE(modalityDuring, Qt::ApplicationModal);
+        QCOMPARE(modal->windowModality(), Qt::NonModal);
+    }
+
+    // Qt takes a window sized to nothing off the screen, where it blocks none.
+    void aModalWindowShrunkToNothingStillBlocks()
+    {
+        std::unique_ptr<TfrmSmall> owner(NewSmallForm()), modal(NewSmallForm());
+        owner->show();
+        bool blockedWhenShrunk = false;
+        QTimer::singleShot(0, modal.get(), [&] {
+            modal->resize(0, 0);
+            blockedWhenShrunk = BlockedByModalWindow(owner.get());
+            modal->close();
+        });
+        modal->ShowModal();
+        QVERIFY(blockedWhenShrunk);
+    }
+
+    void aBlockedWindowRefusesToClose()
+    {
+        std::unique_ptr<TfrmSmall> owner(NewSmallForm()), modal(NewSmallForm());
+        owner->show();
+        bool shownAfterRequest = false;
+        QTimer::singleShot(0, modal.get(), [&] {
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                owner->windowHandle());
+            shownAfterRequest = owner->isVisible();
+            modal->close();
+        });
+        modal->ShowModal();
+        QVERIFY(shownAfterRequest);
+        QVERIFY(owner->isVisible());
     }
 
     void aWindowDisabledBeforeStaysDisabled()

@@ -95,7 +95,7 @@ void Invariants::Remember()
 
 void Invariants::QuitRequested()
 {
-    if (!frmPrincipale->isEnabled())
+    if (BlockedByModalWindow(frmPrincipale))
         quitFaults_ << QStringLiteral("quit: the quit command ran while the tab window was shown");
 }
 
@@ -123,9 +123,12 @@ QString Invariants::MessageBoxes()
 
 QString Invariants::Modality() const
 {
-    if (frmPrincipale->isEnabled() == frmOnglet->isVisible())
+    if (!frmPrincipale->isEnabled())
+        return QStringLiteral("modality: the main window was disabled");
+    const bool blocked = BlockedByModalWindow(frmPrincipale);
+    if (blocked != frmOnglet->isVisible())
         return QStringLiteral("modality: main window %1 while the tab window is %2")
-            .arg(frmPrincipale->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"),
+            .arg(blocked ? QStringLiteral("blocked") : QStringLiteral("taking input"),
                  frmOnglet->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
     return {};
 }

@@ -117,12 +117,14 @@ UserAction RandomUser::Next()
     return Pause();
 }
 
-// The tab window's close box, or, when it is hidden, a command that shows it.
+// A close box while the tab window is shown (the main window's is refused
+// then), or, when it is hidden, a command that shows it.
 UserAction RandomUser::CloseOrReopen()
 {
     UserAction action;
     if (TargetWindow(Target::Tab)) {
         action.gesture = Gesture::Close;
+        action.target = OneIn(4) ? Target::Main : Target::Tab;
         return action;
     }
     action.gesture = Gesture::Key;

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
+#include <qpa/qwindowsysteminterface.h>
 
 // Both deliver at once, through the path the windowing system's events take.
 QT_BEGIN_NAMESPACE
@@ -36,7 +37,7 @@ const Form forms[] = {
     {"drag", pointerFields | ToField},  {"hover", TargetField | FromField},
     {"press", pointerFields},           {"release", pointerFields},
     {"key", KeyField | AnswerField},    {"type", TextField | AnswerField},
-    {"close", 0},                       {"resize", TargetField | ToField},
+    {"close", TargetField},             {"resize", TargetField | ToField},
     {"pause", TimeField},
 };
 // In the order of Target.
@@ -305,7 +306,7 @@ std::deque<InputEvent> InputDevice::Expand(const UserAction& action)
         }
         break;
     case Gesture::Close:
-        events.push_back(InputEvent::CloseBox(TargetWindow(Target::Tab)));
+        events.push_back(InputEvent::CloseBox(window));
         break;
     case Gesture::Resize:
         events.push_back(InputEvent::Frame(window, QSize(action.to.x(), action.to.y())));
@@ -330,8 +331,12 @@ void InputDevice::Deliver(const InputEvent& event)
         DeliverKey(event);
         break;
     case InputEvent::Close:
-        if (event.window && event.window->isVisible())
-            event.window->close();
+        // Closing the main window ends the program, which this test keeps
+        // running: its close box is tried only while the tab window blocks it.
+        if (event.window && event.window->isVisible() &&
+            (event.window != frmPrincipale || BlockedByModalWindow(event.window)))
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                event.window->windowHandle());
         break;
     case InputEvent::Resize:
         if (event.window && event.window->isVisible())
@@ -363,9 +368,12 @@ void InputDevice::DeliverMouse(const InputEvent& event)
     }
     if (!window)
         return;
-    // Clicking a window activates it, unless it is disabled.
+    // Clicking a window activates it, unless it is disabled or a modal
+    // window blocks it: then the window manager raises the modal one, which
+    // is active already, and the program sees nothing change.
     const bool popup = window->windowType() == Qt::Popup;
-    if (event.kind == InputEvent::Press && !popup && window->isEnabled() && !window->isActiveWindow())
+    if (event.kind == InputEvent::Press && !popup && window->isEnabled() && !BlockedByModalWindow(window) &&
+        !window->isActiveWindow())
         window->activateWindow();
     qt_handleMouseEvent(window->windowHandle(), window->mapFromGlobal(pointer_), pointer_, held_, event.button, type,
                         Qt::NoModifier, event.timestamp);
