@@ -4,6 +4,8 @@
 #include "Application.h"
 #include "TextRules.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The hint of a highlighted item goes to the status bars at once.
@@ -47,6 +49,8 @@ TMenuItem* AddTo(QWidget* menu, TMenuItem* item)
 TMenuItem::TMenuItem(const char* name)
 {
     setObjectName(QString::fromLatin1(name));
+    // Active only while the menu bar itself has the focus.
+    setShortcutContext(Qt::WidgetShortcut);
     connect(this, &QAction::triggered, this, &TMenuItem::Click);
 }
 
@@ -90,14 +94,25 @@ void TMenuItem::ShowCaption(const QString& caption)
 
 void TMenuItem::Refresh()
 {
-    QString text = shownCaption_;
-    // The shortcut text stands right-aligned after a tab; the shortcut itself
-    // belongs to the command, so the item never fires it a second time.
-    if (action_ && !action_->shortcut().isEmpty())
-        text += u'\t' + ShortCutToText(action_->shortcut());
-    setText(text);
+    // A separator is a line alone; the style would draw its caption beside it.
+    setText(isSeparator() ? QString() : shownCaption_);
+    // The menu shows the command's shortcut after the caption, and a screen
+    // reader reads it as the item's key binding. The command fires it.
+    setShortcut(action_ ? action_->shortcut() : QKeySequence());
     if (action_)
         setIcon(action_->Icon());
+}
+
+bool TMenuItem::event(QEvent* event)
+{
+    // Both the item and its command hold the shortcut, so Qt may hand it to
+    // either, as ambiguous; the command alone decides whether it runs.
+    if (event->type() == QEvent::Shortcut) {
+        if (action_)
+            QCoreApplication::sendEvent(action_, event);
+        return true;
+    }
+    return QAction::event(event);
 }
 
 void TMenuItem::Click()

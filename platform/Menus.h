@@ -36,6 +36,9 @@ public:
     QString DesignedCaption() const { return caption_; }
     void ShowCaption(const QString& caption);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void Refresh();
     void Click();

@@ -103,6 +103,20 @@ private slots:
         QVERIFY(!Application->Terminated());
     }
 
+    // Qt calls a shortcut held by two actions of one window ambiguous and
+    // fires neither: the menu bar's items hold it too while it has the focus.
+    void aShortcutRunsItsCommandWhileTheMenuBarHasTheFocus()
+    {
+        QString shownPage;
+        QVERIFY(Windows::WhileModal(
+            [] {
+                frmPrincipale->menuPrincipal->setFocus();
+                QTest::keyClick(frmPrincipale->windowHandle(), Qt::Key_D, Qt::ControlModifier);
+            },
+            [&] { shownPage = frmOnglet->PageControl->ActivePage()->objectName(); }));
+        QCOMPARE(shownPage, QStringLiteral("tbshtDateHeure"));
+    }
+
     void closingTheMainWindowIsRefusedWhileTheTabWindowIsShown()
     {
         bool stillShown = false;
@@ -123,10 +137,15 @@ private slots:
         QCOMPARE(f->Onglets->Caption(), QStringLiteral("&Onglets"));
         QCOMPARE(f->Onglet->Caption(), QStringLiteral("O&nglet"));
         QCOMPARE(f->mctOnglets->Caption(), QStringLiteral("O&nglets"));
-        QCOMPARE(f->Date->text(), QStringLiteral("&Date && Heure\tCtrl+D"));
-        QCOMPARE(f->mctQuitter->text(), QStringLiteral("&Quitter\tCtrl+Q"));
+        // The caption alone, the shortcut apart: the menu draws it after the
+        // caption, and a screen reader reads it as the item's key binding.
+        QCOMPARE(f->Date->text(), QStringLiteral("&Date && Heure"));
+        QCOMPARE(f->Date->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Ctrl+D"));
+        QCOMPARE(f->mctQuitter->text(), QStringLiteral("&Quitter"));
+        QCOMPARE(f->mctQuitter->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Ctrl+Q"));
         QCOMPARE(f->Fichier->text(), QStringLiteral("&Fichier"));
         QVERIFY(f->N1->isSeparator());
+        QVERIFY(f->N1->text().isEmpty());  // a line, with no "-" drawn beside it
         QVERIFY(!f->Police->icon().isNull());
         QVERIFY(f->Onglets->icon().isNull());
     }
