@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "Dialogs.h"
 #include "Events.h"
@@ -98,6 +99,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(BeforeToolkitS
     KeepSettingsOffDisk();
     CacheNoStyleImages();
     setStyle(new ApplicationStyle);
+    InstallLayerAccessibility();
     // The toolkit's own texts (buttons of message boxes, dialogs) in French.
     if (toolkitFrench_.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -1,0 +1,79 @@
+#include "Accessibility.h"
+
+#include "Buttons.h"
+#include "TextRules.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace {
+
+// A top-level window is a frame, or a dialog when another window owns it; a
+// screen reader takes only these for windows, so it follows focus within them.
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
+    QAccessible::Role role() const override
+    {
+        return widget()->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window;
+    }
+};
+
+// A speed button of a group stays down like a radio button; alone it is a
+// push button.
+class SpeedButtonAccessible : public QAccessibleWidget {
+public:
+    explicit SpeedButtonAccessible(TSpeedButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QAccessible::Role role() const override
+    {
+        return Button()->GroupIndex() > 0 ? QAccessible::RadioButton : QAccessible::Button;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && Button()->accessibleName().isEmpty())
+            return StripHotkey(Button()->text());
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = Button()->GroupIndex() > 0;
+        state.checked = Button()->Down();
+        state.pressed = Button()->isDown();
+        return state;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == pressAction())
+            Button()->click();
+    }
+
+private:
+    TSpeedButton* Button() const { return static_cast<TSpeedButton*>(widget()); }
+};
+
+QAccessibleInterface* LayerAccessible(const QString& className, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    if (className == u"TForm")
+        return new FormAccessible(widget);
+    if (className == u"TSpeedButton")
+        return new SpeedButtonAccessible(static_cast<TSpeedButton*>(widget));
+    if (className == u"TStatusBar")
+        return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    // Containers: panes, never windows of their own.
+    if (className == u"TPanel" || className == u"TFrame" || className == u"TControlBar")
+        return new QAccessibleWidget(widget, QAccessible::Pane);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallLayerAccessibility()
+{
+    QAccessible::installFactory(LayerAccessible);
+}
