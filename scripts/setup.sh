@@ -11,6 +11,7 @@ packages=(
     xvfb xauth xdotool libxcb1-dev
     clang libclang-rt-14-dev strace
     qt6-base-private-dev
+    openbox wmctrl x11-utils at-spi2-core python3-pyatspi dbus imagemagick
 )
 missing=()
 for package in "${packages[@]}"; do

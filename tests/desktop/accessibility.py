@@ -1,0 +1,469 @@
+#!/usr/bin/python3
+"""The program as a screen reader meets it: roles, names, states and key
+bindings read over the accessibility bus, and the events it announces along
+a keyboard tour of both windows.
+
+Usage, inside session.sh:  accessibility.py CHECK PROGRAM
+"""
+import re
+import sys
+from dataclasses import dataclass, field
+
+from gi.repository import GLib
+
+from desktop import (MAIN_TITLE, TAB_TITLE, WINDOW_ROLES, CheckFailed, Program, children, click, descendants,
+                     expect, extents, key, main, move_pointer, pyatspi, saw, states, window_ancestor)
+
+FOCUS_TYPES = ("object:state-changed:focused", "focus:")
+HEARD_TYPES = FOCUS_TYPES + ("window:activate", "object:state-changed:checked", "object:state-changed:selected",
+                             "object:property-change:accessible-name")
+# Roles that tell a screen reader nothing of what the control is.
+EMPTY_ROLES = {"filler", "unknown", "invalid", "redundant object"}
+
+
+@dataclass
+class Heard:
+    """One event, with what the reader learns from its source at that moment."""
+    type: str
+    detail1: int
+    role: str
+    name: str
+    states: set = field(default_factory=set)
+    # (role, name, whether it is a top-level window) of the window it belongs
+    # to: itself for a top-level window, else the nearest window above it
+    window: tuple = None
+    parent: object = None
+
+    def is_focus(self):
+        return self.type == "focus:" or (self.type == "object:state-changed:focused" and self.detail1 == 1)
+
+    def in_top_level(self, role, name):
+        return self.window == (role, name, True)
+
+    def where(self):
+        if self.window is None:
+            return "no window"
+        role, name, top_level = self.window
+        return f"{'' if top_level else 'a nested '}{role} {name!r}"
+
+    def __str__(self):
+        return f"{self.type}({self.detail1}) {self.role} {self.name!r} in {self.where()}"
+
+
+class Listener:
+    """Records the events a screen reader hears, while a GLib main loop runs."""
+
+    def __init__(self):
+        self.heard = []
+        self._loop = None
+        self._wanted = None
+        pyatspi.Registry.registerEventListener(self._on_event, *HEARD_TYPES)
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self._on_event, *HEARD_TYPES)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.close()
+
+    def _on_event(self, event):
+        try:
+            source = event.source
+            heard = Heard(event.type, event.detail1, source.getRoleName(), source.name)
+            # Not for renames: the clock renames a label every second.
+            if heard.type != "object:property-change:accessible-name":
+                heard.states = states(source)
+                top_level = source.parent is not None and source.parent.getRoleName() == "application"
+                window = source if top_level else window_ancestor(source)
+                if window is not None:
+                    heard.window = (window.getRoleName(), window.name, window.parent.getRoleName() == "application")
+            heard.parent = source.parent
+        except GLib.Error:
+            return  # gone before it could be read: nothing a reader could announce
+        self.heard.append(heard)
+        if self._wanted is not None and self._wanted(heard):
+            self._loop.quit()
+
+    def mark(self):
+        return len(self.heard)
+
+    def _run(self, seconds, wanted=None):
+        loop, timed_out = GLib.MainLoop(), []
+
+        def on_timeout():
+            timed_out.append(True)
+            loop.quit()
+            return False
+        timer = GLib.timeout_add(int(seconds * 1000), on_timeout)
+        self._loop, self._wanted = loop, wanted
+        try:
+            loop.run()
+        finally:
+            self._loop = self._wanted = None
+            if not timed_out:
+                GLib.source_remove(timer)
+
+    def settle(self, seconds=0.25):
+        """Hears what follows for a short time (events that come in a burst)."""
+        self._run(seconds)
+
+    def wait_for(self, what, wanted, since, timeout=5.0):
+        """The index and first event heard since the mark that wanted accepts,
+        waiting up to timeout seconds for it."""
+        for index in range(since, len(self.heard)):
+            if wanted(self.heard[index]):
+                return index, self.heard[index]
+        self._run(timeout, wanted)
+        for index in range(since, len(self.heard)):
+            if wanted(self.heard[index]):
+                return index, self.heard[index]
+        raise CheckFailed(f"{what}: not heard within {timeout}s; heard instead: {self.summary(since)}")
+
+    def focus_since(self, since):
+        return [heard for heard in self.heard[since:] if heard.is_focus()]
+
+    def summary(self, since):
+        shown = [str(heard) for heard in self.heard[since:]
+                 if not re.fullmatch(r"\d\d:\d\d:\d\d", heard.name)]  # not the clock's ticks
+        return "; ".join(shown[-12:]) or "nothing"
+
+
+def find(accessible, role=None, name=None):
+    return [child for child, _ in descendants(accessible)
+            if (role is None or child.getRoleName() == role) and (name is None or child.name == name)]
+
+
+def only(found, what):
+    expect(len(found) == 1, f"{len(found)} {what} found")
+    return found[0]
+
+
+def key_bindings(accessible):
+    try:
+        action = accessible.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getKeyBinding(index) for index in range(action.nActions)]
+
+
+def tab_until(listener, reached, limit=30):
+    """Presses Tab until reached(stop) holds; returns every focus event heard,
+    one list a stop."""
+    stops = []
+    for _ in range(limit):
+        since = listener.mark()
+        key("Tab")
+        listener.wait_for("a focus event after Tab", Heard.is_focus, since)
+        listener.settle()
+        # A control is announced twice, by focus: and by its focused state.
+        stops.append(list({(heard.role, heard.name, heard.window): heard
+                           for heard in listener.focus_since(since)}.values()))
+        if reached(stops[-1][-1]):
+            return stops
+    raise CheckFailed(f"{limit} Tabs and never there; last stops: {[str(stop[-1]) for stop in stops[-5:]]}")
+
+
+def check_windows(program):
+    """Windows are frames, a modal one a dialog, and nothing inside them is a window."""
+    with Program(program) as tablorama:
+        main_window = tablorama.top_level(MAIN_TITLE)
+        tablorama.open_tab_window()
+        tab_window = tablorama.top_level(TAB_TITLE)
+        top_levels = children(tablorama.application())
+        saw(f"top-level windows: {[(window.getRoleName(), window.name) for window in top_levels]}")
+        wrong = [f"{title} has role {window.getRoleName()}, not {role}"
+                 for window, title, role in ((main_window, MAIN_TITLE, "frame"), (tab_window, TAB_TITLE, "dialog"))
+                 if window.getRoleName() != role]
+        nested = [" > ".join(f"{role} {name!r}" for role, name in path)
+                  for window in (main_window, tab_window)
+                  for child, path in descendants(window) if child.getRoleName() in WINDOW_ROLES]
+        saw(f"objects with a window's role inside a window: {nested or 'none'}")
+        wrong += [f"inside a window: {path}" for path in nested]
+        expect(not wrong, "; ".join(wrong))
+        tablorama.quit()
+
+
+def status_bar(window, title):
+    bars = find(window, role="status bar")
+    if len(bars) != 1:
+        roles = sorted({child.getRoleName() for child, _ in descendants(window)})
+        raise CheckFailed(f"{len(bars)} status bars in {title}, whose roles are {roles}")
+    bar = bars[0]
+    saw(f"{title}'s status bar panels: {[(panel.getRoleName(), panel.name) for panel in children(bar)]}")
+    return bar
+
+
+def wait_for_panel_text(listener, bar, wanted, since, title):
+    """A panel of the bar announces a new text that wanted accepts."""
+    _, heard = listener.wait_for(
+        f"a new text in a panel of {title}'s status bar",
+        lambda heard: (heard.type == "object:property-change:accessible-name" and heard.parent == bar
+                       and wanted(heard.name)), since)
+    saw(f"{title}'s status bar announced {heard.role} {heard.name!r}")
+    return heard
+
+
+def check_status_bars(program):
+    """Each window's status bar is one, and its panels read what they show."""
+    with Listener() as listener, Program(program) as tablorama:
+        main_window = tablorama.top_level(MAIN_TITLE)
+        bar = status_bar(main_window, MAIN_TITLE)
+        toolbar = find(main_window, role="tool bar")[0]
+        first_button = next(child for child in children(toolbar) if "showing" in states(child))
+        since = listener.mark()
+        move_pointer(*extents(first_button).centre)
+        hint = "Ouvrir fenetre Onglet"
+        wait_for_panel_text(listener, bar, lambda text: text == hint, since, MAIN_TITLE)
+        panels = [panel.name for panel in children(bar)]
+        saw(f"with the pointer on toolbar button {first_button.name!r}: panels {panels}")
+        expect(panels and panels[0] == hint, f"the first panel reads {panels[:1]}, not {hint!r}")
+
+        tablorama.open_tab_window()
+        tab_window = tablorama.top_level(TAB_TITLE)
+        bar = status_bar(tab_window, TAB_TITLE)
+        arrow = only(find(tab_window, name="Flèche bas"), "\"Flèche bas\"")
+        since = listener.mark()
+        click(*extents(arrow).centre)
+        # The tab window says in its status bar which button was clicked.
+        wait_for_panel_text(listener, bar, lambda text: "SpBtnDown" in text, since, TAB_TITLE)
+        tablorama.quit()
+
+
+MENU_ITEMS = [  # caption, shortcut
+    ("Ouvrir", "Ctrl+O"),
+    ("Quitter", "Ctrl+Q"),
+    ("Police", "Ctrl+P"),
+    ("Date & Heure", "Ctrl+D"),
+    ("Géographie", "Ctrl+G"),
+    ("Langage Pascal", "Ctrl+L"),
+    ("Drag and Drop", "Ctrl+R"),
+]
+
+
+def check_menus(program):
+    """Menu items are named by their caption and carry their shortcut as a key binding."""
+    with Listener() as listener, Program(program) as tablorama:
+        main_window = tablorama.top_level(MAIN_TITLE)
+        since = listener.mark()
+        key("alt+f")
+        _, opened = listener.wait_for("focus in the opened menu \"Fichier\"",
+                                      lambda heard: heard.is_focus() and heard.role == "menu item"
+                                      and heard.name != "Fichier", since)
+        saw(f"Alt+F: {opened}")
+        wrong = [] if (opened.role, opened.name) == ("menu item", "Ouvrir") else [f"Alt+F announced {opened}"]
+        items = find(main_window, role="menu item")
+        for caption, shortcut in MENU_ITEMS:
+            # Found by its caption alone, so that a name that says more is seen.
+            matching = [item for item in items if item.name.split("\t")[0] == caption]
+            if not matching:
+                wrong.append(f"no menu item \"{caption}\"")
+                continue
+            for item in matching:
+                bindings = key_bindings(item)
+                saw(f"menu item {item.name!r}: key bindings {bindings}")
+                if item.name != caption:
+                    wrong.append(f"menu item named {item.name!r}, not {caption!r}")
+                if not any(shortcut in binding for binding in bindings):
+                    wrong.append(f"menu item {caption!r} has key bindings {bindings}, none with {shortcut}")
+        expect(not wrong, "; ".join(wrong))
+        # Out of the menu, its shortcuts work at once.
+        key("Escape")
+        tablorama.open_tab_window()
+        tablorama.quit()
+
+
+def focus_after_activation(listener, since, role, title):
+    """The window's activation, then a focus event on a control inside it."""
+    index, activated = listener.wait_for(f"the activation of {title}",
+                                         lambda heard: heard.type == "window:activate" and heard.name == title, since)
+    try:
+        _, focused = listener.wait_for(f"focus announced in {title} after its activation",
+                                       lambda heard: heard.is_focus() and heard.in_top_level(role, title), index + 1)
+    except CheckFailed as failure:
+        raise CheckFailed(f"{failure}; all heard from the start: {listener.summary(since)}") from None
+    saw(f"{activated}, then {focused}")
+    expect(activated.role == role, f"{title} activated as a {activated.role}, not a {role}")
+    return focused
+
+
+def check_focus_on_activation(program):
+    """Opening the tab window announces its focused control, and so does opening it again."""
+    with Listener() as listener, Program(program) as tablorama:
+        since = listener.mark()
+        tab = tablorama.open_tab_window()
+        focused = focus_after_activation(listener, since, "dialog", TAB_TITLE)
+        expect((focused.role, focused.name) == ("push button", "Test transtipage"),
+               f"the tab window opened on {focused.role} {focused.name!r}")
+        since = listener.mark()
+        key("Tab")
+        _, left_on = listener.wait_for("focus moved by Tab", lambda heard: heard.is_focus()
+                                       and heard.name != "Test transtipage", since)
+        since = listener.mark()
+        tablorama.close_request(tab)
+        tablorama.wait_tab_window_closed()
+        # The main window holds no control that takes the focus: its
+        # activation, as a frame, is what there is to announce.
+        _, activated = listener.wait_for(f"the activation of {MAIN_TITLE}", lambda heard:
+                                         heard.type == "window:activate" and heard.name == MAIN_TITLE, since)
+        expect(activated.role == "frame", f"{MAIN_TITLE} activated as a {activated.role}, not a frame")
+        since = listener.mark()
+        key("ctrl+o")
+        focused = focus_after_activation(listener, since, "dialog", TAB_TITLE)
+        expect((focused.role, focused.name) == (left_on.role, left_on.name),
+               f"the tab window opened again on {focused.role} {focused.name!r}, "
+               f"not on {left_on.role} {left_on.name!r} where the focus was left")
+        tablorama.quit()
+
+
+GEO_STOPS = [  # role, name: what Tab must reach on the "Géographie" page
+    ("radio button", "France"),
+    ("combo box", "Pays à ajouter"),
+    ("push button", "Ajouter"),
+    ("push button", "MAJUSCULE"),
+    ("push button", "minuscule"),
+    ("push button", "Normal"),
+]
+POLICE_STOPS = [
+    ("check box", "Gras"),
+    ("check box", "Italique"),
+    ("check box", "Souligné"),
+    ("check box", "Barre"),
+    ("text", "Texte à ajouter"),
+    ("list", "Liste"),
+    ("text", "Mémo"),
+    ("push button", "Ajouter un element a la ListBox"),
+    ("push button", "Ajouter au memo"),
+    ("push button", "Charger un fichier dans le memo"),
+    ("push button", "Police"),
+]
+
+
+def tour_page(listener, page, expected):
+    """Tabs once round the tab window from its first control; every stop is
+    announced as a named control of the dialog, and the page's controls are
+    all reached, none checked."""
+    is_first = lambda heard: heard.name == "Test transtipage"  # noqa: E731
+    stops = tab_until(listener, is_first)
+    saw(f"{page}: Tab stops {[f'{stop[-1].role} {stop[-1].name!r}' for stop in stops]}")
+    wrong = []
+    for heard in (heard for stop in stops for heard in stop):
+        if not heard.name or heard.role in EMPTY_ROLES:
+            wrong.append(f"{page}: a stop announced as {heard.role} {heard.name!r}")
+        if not heard.in_top_level("dialog", TAB_TITLE):
+            wrong.append(f"{page}: {heard.role} {heard.name!r} lies in {heard.where()}, not in the dialog")
+    reached = {(heard.role, heard.name): heard for stop in stops for heard in stop}
+    for role, name in expected:
+        heard = reached.get((role, name))
+        if heard is None:
+            wrong.append(f"{page}: Tab never reached {role} {name!r}")
+        elif "checked" in heard.states:
+            wrong.append(f"{page}: {role} {name!r} checked before anyone checked it")
+    return wrong
+
+
+def check_tab_tour(program):
+    """Tab through the "Géographie" page, then through every control of the "Police" page."""
+    with Listener() as listener, Program(program) as tablorama:
+        tablorama.open_tab_window()
+        tab_window = tablorama.top_level(TAB_TITLE)
+        wrong = tour_page(listener, "Géographie", GEO_STOPS)
+        since = listener.mark()
+        key("alt+p")
+        listener.wait_for("the page tab \"Police\" announced",
+                          lambda heard: heard.type == "object:state-changed:selected" and heard.name == "Police"
+                          and heard.role == "page tab", since)
+        tab_window.clear_cache()
+        tab_list = only(find(tab_window, role="page tab list"), "page tab lists")
+        # Qt marks the current tab focused rather than selected.
+        current = [tab.name for tab in children(tab_list)
+                   if tab.getRoleName() == "page tab" and {"selected", "focused"} & states(tab)]
+        police = only(find(tab_list, role="page tab", name="Police"), "page tabs \"Police\"")
+        bindings = key_bindings(police)
+        saw(f"Alt+P: page tab list {tab_list.name!r}, current tabs {current}, "
+            f"key bindings of 'Police' {bindings}")
+        if current != ["Police"]:
+            wrong.append(f"after Alt+P the current page tabs are {current}")
+        if not any("Alt+P" in binding for binding in bindings):
+            wrong.append(f"the page tab \"Police\" has key bindings {bindings}, none with Alt+P")
+        wrong += tour_page(listener, "Police", POLICE_STOPS)
+        expect(not wrong, "; ".join(wrong))
+        tablorama.quit()
+
+
+ARROWS = ["Flèche gauche", "Flèche haut", "Flèche bas", "Flèche droite"]
+
+
+def check_arrows(program):
+    """The arrow buttons are checkable, and a click checks the one clicked only."""
+    with Listener() as listener, Program(program) as tablorama:
+        tablorama.open_tab_window()
+        tab_window = tablorama.top_level(TAB_TITLE)
+        arrows = {name: only(find(tab_window, name=name), f"\"{name}\"") for name in ARROWS}
+
+        def checked():
+            tab_window.clear_cache()
+            return [name for name, arrow in arrows.items() if "checked" in states(arrow)]
+        saw(f"arrows: {[(name, arrow.getRoleName()) for name, arrow in arrows.items()]}, checked {checked()}")
+        wrong = [f"{name} has role {arrow.getRoleName()}" for name, arrow in arrows.items()
+                 if arrow.getRoleName() not in ("radio button", "check box")]
+        if checked():
+            wrong.append(f"checked before any click: {checked()}")
+        since = listener.mark()
+        click(*extents(arrows["Flèche bas"]).centre)
+        listener.wait_for("\"Flèche bas\" checked",
+                          lambda heard: heard.type == "object:state-changed:checked" and heard.detail1 == 1
+                          and heard.name == "Flèche bas", since)
+        saw(f"after a click on Flèche bas: checked {checked()}")
+        if checked() != ["Flèche bas"]:
+            wrong.append(f"checked after a click on Flèche bas: {checked()}")
+        expect(not wrong, "; ".join(wrong))
+        tablorama.quit()
+
+
+def check_calendar(program):
+    """An arrow key in the calendar selects a day and announces it."""
+    with Listener() as listener, Program(program) as tablorama:
+        tablorama.open_tab_window()
+        tab_window = tablorama.top_level(TAB_TITLE)
+        key("alt+d")
+        stops = tab_until(listener, lambda heard: heard.name == "Calendrier", limit=10)
+        calendar = only(find(tab_window, name="Calendrier"), "calendars")
+        saw(f"Tab stops to the calendar: {[str(stop[-1]) for stop in stops]}")
+
+        def selected_days():
+            tab_window.clear_cache()
+            return [cell.name for cell in children(calendar)
+                    if cell.getRoleName() == "table cell" and "selected" in states(cell)]
+        before = selected_days()
+        since = listener.mark()
+        key("Right")
+        _, day = listener.wait_for("focus on a day of the calendar",
+                                   lambda heard: heard.is_focus() and heard.role == "table cell", since)
+        after = selected_days()
+        saw(f"selected before {before}; Right announced {day} with states {sorted(day.states)}; "
+            f"selected after {after}")
+        wrong = []
+        if not day.name.isdigit():
+            wrong.append(f"the announced cell is named {day.name!r}, not a day")
+        if after != [day.name] or after == before:
+            wrong.append(f"selected days went from {before} to {after}, announced {day.name!r}")
+        if not {"selected", "focused"} & day.states:
+            wrong.append("the announced cell is neither selected nor focused")
+        expect(not wrong, "; ".join(wrong))
+        tablorama.quit()
+
+
+ACCESSIBILITY_CHECKS = {
+    "a11y_windows": check_windows,
+    "a11y_status_bars": check_status_bars,
+    "a11y_menus": check_menus,
+    "a11y_focus_on_activation": check_focus_on_activation,
+    "a11y_tab_tour": check_tab_tour,
+    "a11y_arrows": check_arrows,
+    "a11y_calendar": check_calendar,
+}
+
+if __name__ == "__main__":
+    sys.exit(main(ACCESSIBILITY_CHECKS))

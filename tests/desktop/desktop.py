@@ -1,0 +1,447 @@
+#!/usr/bin/python3
+"""The real program on a desktop, read from outside as openbox sees it.
+
+Also the helpers the accessibility checks share: the program's process, its
+windows, keys and clicks, and its accessibility tree.
+
+Usage, inside session.sh:  desktop.py CHECK PROGRAM
+"""
+import subprocess
+import sys
+import time
+from dataclasses import dataclass
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+import pyatspi  # noqa: E402
+from gi.repository import GLib  # noqa: E402
+
+MAIN_TITLE = "Tablorama"
+TAB_TITLE = "frmOnglet"
+WINDOW_ROLES = {"frame", "window", "dialog"}
+
+
+class CheckFailed(Exception):
+    pass
+
+
+def expect(condition, message):
+    if not condition:
+        raise CheckFailed(message)
+
+
+def saw(message):
+    """What the check read, printed whether it passes or not."""
+    print(f"  saw: {message}", flush=True)
+
+
+def run(*command):
+    done = subprocess.run(command, capture_output=True, text=True, timeout=30)
+    if done.returncode != 0:
+        raise CheckFailed(f"{' '.join(command)} ended with {done.returncode}: {done.stderr.strip()}")
+    return done.stdout
+
+
+def wait_until(what, probe, timeout=5.0):
+    """Polls probe until it gives a true value, and returns that value;
+    fails after timeout seconds with the last value it gave."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise CheckFailed(f"{what}: still {value!r} after {timeout}s")
+        time.sleep(0.05)
+
+
+def stays_so(probe, seconds):
+    """True when probe stays true for the given time."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if not probe():
+            return False
+        time.sleep(0.05)
+    return True
+
+
+# --- geometry
+
+
+@dataclass(frozen=True)
+class Rect:
+    x: int
+    y: int
+    width: int
+    height: int
+
+    @property
+    def right(self):
+        return self.x + self.width
+
+    @property
+    def bottom(self):
+        return self.y + self.height
+
+    @property
+    def centre(self):
+        return self.x + self.width // 2, self.y + self.height // 2
+
+    @property
+    def area(self):
+        return self.width * self.height
+
+    def intersect(self, other):
+        x, y = max(self.x, other.x), max(self.y, other.y)
+        right, bottom = min(self.right, other.right), min(self.bottom, other.bottom)
+        return Rect(x, y, right - x, bottom - y) if right > x and bottom > y else None
+
+    def minus(self, other):
+        """The parts of this rectangle outside other: up to four bands."""
+        overlap = self.intersect(other)
+        if overlap is None:
+            return [self]
+        bands = [
+            Rect(self.x, self.y, self.width, overlap.y - self.y),
+            Rect(self.x, overlap.bottom, self.width, self.bottom - overlap.bottom),
+            Rect(self.x, overlap.y, overlap.x - self.x, overlap.height),
+            Rect(overlap.right, overlap.y, self.right - overlap.right, overlap.height),
+        ]
+        return [band for band in bands if band.width > 0 and band.height > 0]
+
+    def __str__(self):
+        return f"{self.width}x{self.height}+{self.x}+{self.y}"
+
+
+# --- the window manager's view
+
+
+def window_ids(name, window=None):
+    """The windows a property of a window (the root by default) names, or []."""
+    where = ["-root"] if window is None else ["-id", hex(window)]
+    text = run("xprop", *where, name)
+    if "#" not in text:
+        return []
+    return [int(word.strip(), 16) for word in text.split("#", 1)[1].split(",") if word.strip()]
+
+
+def active_window():
+    ids = window_ids("_NET_ACTIVE_WINDOW")
+    return ids[0] if ids else None
+
+
+def stacking():
+    """Managed windows, bottom to top."""
+    return window_ids("_NET_CLIENT_LIST_STACKING")
+
+
+def managed_window(title):
+    """The id of the managed window with that title, or None."""
+    for line in run("wmctrl", "-l").splitlines():
+        fields = line.split(None, 3)
+        if len(fields) == 4 and fields[3] == title:
+            return int(fields[0], 16)
+    return None
+
+
+def is_viewable(window):
+    done = subprocess.run(["xwininfo", "-id", hex(window)], capture_output=True, text=True)
+    return done.returncode == 0 and "Map State: IsViewable" in done.stdout
+
+
+def shown_window(title):
+    window = managed_window(title)
+    return window if window is not None and is_viewable(window) else None
+
+
+def client_rect(window):
+    values = {}
+    for line in run("xwininfo", "-id", hex(window)).splitlines():
+        label, _, value = line.strip().partition(":")
+        values[label] = value.strip()
+    return Rect(int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+                int(values["Width"]), int(values["Height"]))
+
+
+def frame_rect(window):
+    """The window with openbox's frame around it (_NET_FRAME_EXTENTS)."""
+    text = run("xprop", "-id", hex(window), "_NET_FRAME_EXTENTS")
+    left, right, top, bottom = (int(value) for value in text.split("=", 1)[1].split(","))
+    client = client_rect(window)
+    return Rect(client.x - left, client.y - top, client.width + left + right, client.height + top + bottom)
+
+
+def describe(window):
+    names = {window_id: title for window_id, title in
+             ((managed_window(MAIN_TITLE), MAIN_TITLE), (managed_window(TAB_TITLE), TAB_TITLE))
+             if window_id is not None}
+    return f"{names.get(window, '?')} ({hex(window)})" if window is not None else "none"
+
+
+# --- keyboard, pointer, pixels
+
+
+def key(*keys):
+    run("xdotool", "key", "--delay", "30", *keys)
+
+
+def click(x, y):
+    run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
+
+
+def move_pointer(x, y):
+    run("xdotool", "mousemove", "--sync", str(x), str(y))
+
+
+def capture(rect):
+    """The screen's pixels in rect, as RGB bytes."""
+    done = subprocess.run(["import", "-silent", "-window", "root", "-crop", str(rect), "-depth", "8", "rgb:-"],
+                          capture_output=True, timeout=30)
+    if done.returncode != 0:
+        raise CheckFailed(f"import failed: {done.stderr.decode(errors='replace').strip()}")
+    return done.stdout
+
+
+def settled_capture(rect, timeout=3.0):
+    """A capture once two in a row agree: the window has finished painting."""
+    last = capture(rect)
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        time.sleep(0.1)
+        current = capture(rect)
+        if current == last:
+            return current
+        last = current
+    raise CheckFailed(f"the pixels of {rect} kept changing for {timeout}s")
+
+
+# --- the accessibility tree
+
+
+def children(accessible):
+    return [child for child in accessible if child is not None]
+
+
+def descendants(accessible, path=()):
+    """(object, path of (role, name) from the top) for everything below accessible."""
+    for child in children(accessible):
+        here = path + ((child.getRoleName(), child.name),)
+        yield child, here
+        yield from descendants(child, here)
+
+
+def extents(accessible):
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return Rect(box.x, box.y, box.width, box.height)
+
+
+def states(accessible):
+    return {pyatspi.stateToString(state) for state in accessible.getState().getStates()}
+
+
+def window_ancestor(accessible):
+    """The nearest object above accessible with a window's role, or None."""
+    parent = accessible.parent
+    while parent is not None and parent.getRoleName() != "application":
+        if parent.getRoleName() in WINDOW_ROLES:
+            return parent
+        parent = parent.parent
+    return None
+
+
+class Program:
+    """The program, started fresh, ended by the check; killed if left over."""
+
+    def __init__(self, path):
+        self.process = subprocess.Popen([path])
+        self._application = None
+        try:
+            self.main = wait_until(f"the window \"{MAIN_TITLE}\" shown", lambda: shown_window(MAIN_TITLE), 20)
+            wait_until("the main window active", lambda: active_window() == self.main)
+        except BaseException:
+            self.__exit__()
+            raise
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+    def alive(self):
+        return self.process.poll() is None
+
+    def open_tab_window(self):
+        key("ctrl+g")
+        tab = wait_until(f"the window \"{TAB_TITLE}\" shown", lambda: shown_window(TAB_TITLE))
+        wait_until("the tab window active", lambda: active_window() == tab)
+        return tab
+
+    def wait_tab_window_closed(self):
+        wait_until("the tab window hidden", lambda: shown_window(TAB_TITLE) is None)
+
+    def close_request(self, window):
+        run("wmctrl", "-i", "-c", hex(window))
+
+    def quit(self):
+        """Ctrl+Q in the main window: the program must end with 0."""
+        if shown_window(TAB_TITLE) is not None:
+            self.close_request(shown_window(TAB_TITLE))
+            self.wait_tab_window_closed()
+        wait_until("the main window active before Ctrl+Q", lambda: active_window() == self.main)
+        key("ctrl+q")
+        try:
+            code = self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            raise CheckFailed("the program still ran 10s after Ctrl+Q") from None
+        saw(f"exit code after Ctrl+Q: {code}")
+        expect(code == 0, f"the program ended with {code}")
+
+    def application(self):
+        """The program's accessible application, found by its process id."""
+        if self._application is None:
+            def find():
+                for application in children(pyatspi.Registry.getDesktop(0)):
+                    try:
+                        if application.get_process_id() == self.process.pid:
+                            return application
+                    except GLib.Error:
+                        pass
+                return None
+            self._application = wait_until("the program on the accessibility bus", find, 10)
+        self._application.clear_cache()
+        return self._application
+
+    def top_level(self, title):
+        return wait_until(f"the accessible window \"{title}\"",
+                          lambda: next((window for window in children(self.application()) if window.name == title),
+                                       None))
+
+
+# --- the window manager's checks
+
+
+def check_transient(program):
+    """The tab window belongs to the main window for the window manager."""
+    with Program(program) as tablorama:
+        tab = tablorama.open_tab_window()
+        owners = window_ids("WM_TRANSIENT_FOR", tab)
+        saw(f"WM_TRANSIENT_FOR of {TAB_TITLE} ({hex(tab)}): {[hex(owner) for owner in owners] or 'not set'}; "
+            f"{MAIN_TITLE} is {hex(tablorama.main)}")
+        expect(owners == [tablorama.main], "the tab window is not transient for the main window")
+        tablorama.quit()
+
+
+def check_stacking(program):
+    """A click on the main window leaves the tab window active and above it."""
+    with Program(program) as tablorama:
+        tab = tablorama.open_tab_window()
+        main_frame, tab_frame = frame_rect(tablorama.main), frame_rect(tab)
+        uncovered = client_rect(tablorama.main).minus(tab_frame)
+        saw(f"frames: {MAIN_TITLE} {main_frame}, {TAB_TITLE} {tab_frame}; "
+            f"parts of the main window's client area left uncovered: {[str(part) for part in uncovered]}")
+        expect(uncovered, "the tab window covers the whole main window")
+        x, y = max(uncovered, key=lambda part: part.area).centre
+        click(x, y)
+
+        def tab_window_on_top():
+            order = stacking()
+            return (tab in order and tablorama.main in order and order.index(tab) > order.index(tablorama.main)
+                    and active_window() == tab)
+        # A raise or a change of focus follows the click at once.
+        kept = stays_so(tab_window_on_top, 1.0)
+        saw(f"after a click at {x},{y}: stacking bottom to top {[describe(window) for window in stacking()]}, "
+            f"active {describe(active_window())}")
+        expect(kept, "the tab window is no longer the active window above the main window")
+        tablorama.quit()
+
+
+def check_close_request(program):
+    """Closing the main window while the tab window is shown is refused."""
+    with Program(program) as tablorama:
+        tab = tablorama.open_tab_window()
+        tablorama.close_request(tablorama.main)
+        survived = stays_so(lambda: tablorama.alive() and shown_window(TAB_TITLE) == tab, 1.5)
+        saw(f"1.5s after the main window's close request: program "
+            f"{'running' if tablorama.alive() else f'ended with {tablorama.process.returncode}'}, "
+            f"tab window {'shown' if shown_window(TAB_TITLE) else 'gone'}")
+        expect(survived, "the main window's close request ended the program or closed the tab window")
+        tablorama.close_request(tab)
+        tablorama.wait_tab_window_closed()
+        wait_until("the main window shown again", lambda: shown_window(MAIN_TITLE) == tablorama.main)
+        tablorama.quit()
+
+
+def crop(pixels, within, part):
+    """The RGB bytes of part, cut from a capture of within."""
+    rows = []
+    for y in range(part.y - within.y, part.bottom - within.y):
+        start = (y * within.width + part.x - within.x) * 3
+        rows.append(pixels[start:start + part.width * 3])
+    return b"".join(rows)
+
+
+def check_look(program):
+    """The main window is drawn as it was while the tab window is shown."""
+    with Program(program) as tablorama:
+        move_pointer(0, 0)
+        toolbar = next(child for child, _ in descendants(tablorama.top_level(MAIN_TITLE))
+                       if child.getRoleName() == "tool bar")
+        # The control bar that holds the toolbars: the strip under the menu bar.
+        strip = extents(toolbar.parent).intersect(client_rect(tablorama.main))
+        before = settled_capture(strip)
+        tab = tablorama.open_tab_window()
+        parts = strip.minus(frame_rect(tab))
+        saw(f"toolbar strip {strip}; parts the tab window leaves uncovered: {[str(part) for part in parts]}")
+        expect(parts, "the tab window covers the whole toolbar")
+        for part in parts:
+            shown, alone = settled_capture(part), crop(before, strip, part)
+            changed = sum(1 for offset in range(0, len(shown), 3)
+                          if shown[offset:offset + 3] != alone[offset:offset + 3])
+            saw(f"{part}: {changed} of {part.area} pixels differ once the tab window is shown")
+            expect(changed == 0, f"the toolbar's uncovered part {part} looks different while the tab window is shown")
+        tablorama.quit()
+
+
+def check_reactivation(program):
+    """Closing the tab window gives the main window back the focus."""
+    with Program(program) as tablorama:
+        tablorama.open_tab_window()
+        key("alt+F4")
+        tablorama.wait_tab_window_closed()
+        try:
+            wait_until("the main window active", lambda: active_window() == tablorama.main, 3)
+        finally:
+            saw(f"after Alt+F4 on the tab window: active {describe(active_window())}")
+        tablorama.quit()
+
+
+WINDOW_MANAGER_CHECKS = {
+    "transient": check_transient,
+    "stacking": check_stacking,
+    "close_request": check_close_request,
+    "look": check_look,
+    "reactivation": check_reactivation,
+}
+
+
+def main(checks):
+    if len(sys.argv) != 3 or sys.argv[1] not in checks:
+        print(f"usage: {sys.argv[0]} {{{'|'.join(checks)}}} PROGRAM", file=sys.stderr)
+        return 2
+    name, program = sys.argv[1:]
+    print(f"{name}:", flush=True)
+    try:
+        checks[name](program)
+    except CheckFailed as failure:
+        print(f"FAIL {name}: {failure}", flush=True)
+        return 1
+    print(f"PASS {name}", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(WINDOW_MANAGER_CHECKS))
