@@ -1,0 +1,341 @@
+#!/usr/bin/env bash
+# What the screen reader Orca says along a keyboard tour of a Qt program
+# (Tablorama or its stock-widget yardstick), written out step by step.
+#
+#   bash tests/desktop/orca_tour.sh PROGRAM OUTPUT.txt
+#
+# Run it by hand, never in CI nor from a test: it starts Orca with
+# "orca --replace", which ends any other Orca of this user, a real screen
+# reader in use included. It needs Debian's orca, xvfb, openbox, xdotool,
+# at-spi2-core, python3-pyatspi and dbus; install Orca apart
+# (apt-get install -y orca), it belongs to no set-up script.
+#
+# Everything runs in a desktop of its own that is gone at the end: Xvfb on a
+# free display, a D-Bus session bus, openbox, the accessibility bus, and a
+# scratch HOME and XDG_RUNTIME_DIR in a temporary folder. Orca logs what it
+# says to its debug file with no speech server at all, so it is given none and
+# no speech-dispatcher is started. Orca starts before the program, so the
+# first step holds what it says of the program's window appearing.
+#
+# OUTPUT.txt gets one section a step, "## <step>", each key within a step
+# marked "-- key <keys> -> <role> | <name>" (the role and name AT-SPI gives
+# for the focused object after it), and under it the SPEECH OUTPUT lines Orca
+# logged. ORCA_TOUR_LOG=FILE keeps Orca's whole debug log, with the same
+# markers put in, for a closer look.
+set -euo pipefail
+
+if [ $# -ne 2 ]; then
+    echo "usage: $0 PROGRAM OUTPUT.txt" >&2
+    exit 2
+fi
+program=$(realpath "$1")
+output=$2
+[ -x "$program" ] || { echo "not an executable: $1" >&2; exit 2; }
+for tool in Xvfb dbus-daemon openbox xdotool xprop orca /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 2; }
+done
+python=/usr/bin/python3  # Debian's, the one with pyatspi
+"$python" -c 'import pyatspi' 2>/dev/null || { echo "missing: python3-pyatspi" >&2; exit 2; }
+
+scratch=$(mktemp -d /tmp/orca-tour.XXXXXX)
+pids=()
+cleanup() {
+    local index
+    for ((index = ${#pids[@]} - 1; index >= 0; index--)); do
+        kill "${pids[index]}" 2>/dev/null || true
+    done
+    for ((index = ${#pids[@]} - 1; index >= 0; index--)); do
+        for _ in $(seq 50); do kill -0 "${pids[index]}" 2>/dev/null || break; sleep 0.1; done
+        kill -KILL "${pids[index]}" 2>/dev/null || true
+    done
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# until SECONDS COMMAND...: retries COMMAND every tenth of a second.
+until_true() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.1
+    done
+}
+
+export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/run
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
+export XDG_CACHE_HOME=$HOME/.cache XDG_STATE_HOME=$HOME/.local/state
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/orca" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+unset QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY SESSION_MANAGER
+export NO_AT_BRIDGE=0 GTK_MODULES=gail:atk-bridge
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+pids+=($!)
+disown
+until_true 15 test -s "$scratch/display" || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(head -n1 "$scratch/display")
+
+# Started after Xvfb so that the services it activates (the accessibility
+# bus, its registry) inherit DISPLAY.
+dbus-daemon --session --nofork --print-address=3 3>"$scratch/bus" >"$scratch/dbus.log" 2>&1 &
+pids+=($!)
+disown
+until_true 15 test -s "$scratch/bus" || { echo "no D-Bus session bus" >&2; exit 1; }
+DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$scratch/bus")
+export DBUS_SESSION_BUS_ADDRESS
+
+openbox >"$scratch/openbox.log" 2>&1 &
+pids+=($!)
+disown
+until_true 15 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
+    || { echo "openbox did not manage the screen" >&2; exit 1; }
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/atspi.log" 2>&1 &
+pids+=($!)
+disown
+accessibility_on() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true \
+        >/dev/null 2>&1
+}
+until_true 15 accessibility_on || { echo "no accessibility bus" >&2; exit 1; }
+
+# Orca's own settings in the scratch HOME: speech on, and no speech server.
+# Orca logs what it says all the same; a speech-dispatcher with no sound
+# device would rather hold it up at every interruption.
+cat >"$XDG_DATA_HOME/orca/user-settings.conf" <<'JSON'
+{
+    "general": {
+        "enableSpeech": true,
+        "speechServerFactory": "none",
+        "speechFactoryModules": [],
+        "speechServerInfo": null
+    },
+    "keybindings": {},
+    "pronunciations": {},
+    "profiles": {
+        "default": {
+            "profile": ["Default", "default"],
+            "enableSpeech": true,
+            "speechServerFactory": "none",
+            "speechFactoryModules": [],
+            "speechServerInfo": null
+        }
+    }
+}
+JSON
+# Orca writes its debug file through a block buffer; flushing each line lets
+# the tour wait until Orca has finished speaking.
+cat >"$XDG_DATA_HOME/orca/orca-customizations.py" <<'PY'
+from orca import debug
+if debug.debugFile:
+    debug.debugFile.reconfigure(line_buffering=True)
+PY
+
+markers=$scratch/markers
+: >"$markers"
+# mark TEXT: a marker at this instant, which cuts Orca's log.
+mark() {
+    printf '%s\t%s\n' "$(date +%H:%M:%S.%6N)" "$1" >>"$markers"
+}
+log=$scratch/orca-debug.log
+mark "## Orca starts"
+orca --replace --debug-file="$log" >"$scratch/orca.out" 2>&1 &
+orca_pid=$!
+pids+=("$orca_pid")
+disown
+until_true 60 grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$log" 2>/dev/null \
+    || { echo "Orca did not come up; its output:" >&2; tail -n 20 "$scratch/orca.out" "$log" >&2; exit 1; }
+
+# settle: returns once Orca's log has stayed still for 0.8 s, or after 6 s.
+settle() {
+    local size last=-1 still=0 tries
+    for ((tries = 0; tries < 60; tries++)); do
+        size=$(stat -c %s "$log")
+        if [ "$size" = "$last" ]; then
+            still=$((still + 1))
+            [ $still -lt 8 ] || return 0
+        else
+            still=0
+            last=$size
+        fi
+        sleep 0.1
+    done
+}
+
+# focused: "role | name | path" of the object that has the keyboard focus in
+# the program, as AT-SPI reports it; the path tells two objects with the same
+# role and name apart. A widget whose focus proxy has the focus says it has
+# it too, and a view's current item says so even when the view has lost it:
+# the deepest focused object that is no item is the one.
+focused() {
+    "$python" - "$program_pid" <<'PY' 2>/dev/null || echo "? | ? | ?"
+import sys
+import pyatspi
+
+items = {pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_TREE_ITEM, pyatspi.ROLE_PAGE_TAB}
+
+def find(accessible, path):
+    states = accessible.getState()
+    if accessible.getRole() != pyatspi.ROLE_APPLICATION and not states.contains(pyatspi.STATE_SHOWING):
+        return None
+    found = None
+    if states.contains(pyatspi.STATE_FOCUSED) and accessible.getRole() not in items:
+        found = (accessible, path)
+    for index in range(min(accessible.childCount, 400)):
+        child = accessible.getChildAtIndex(index)
+        deeper = find(child, path + [index]) if child is not None else None
+        if deeper:
+            found = deeper
+    return found
+
+pid = int(sys.argv[1])
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.get_process_id() == pid:
+        found = find(app, [])
+        if found:
+            accessible, path = found
+            print("%s | %s | %s" % (accessible.getRoleName(), accessible.name, ".".join(map(str, path))))
+            sys.exit(0)
+print("(none) |  | -")
+PY
+}
+
+# chord KEY: presses and releases KEY ("alt+f", "Tab") with a pause after
+# each modifier, as fingers do: xdotool's own chords come faster than the
+# screen reader's key listener passes them on, and a Qt menu opened by one
+# closed again at once.
+chord() {
+    local keys
+    IFS=+ read -ra keys <<<"$1"
+    local last=${keys[-1]} index
+    for ((index = 0; index < ${#keys[@]} - 1; index++)); do
+        xdotool keydown "${keys[index]}"
+        sleep 0.1
+    done
+    xdotool key "$last"
+    for ((index = ${#keys[@]} - 2; index >= 0; index--)); do
+        sleep 0.1
+        xdotool keyup "${keys[index]}"
+    done
+}
+# press KEYS...: one xdotool key press, Orca given time to speak of it, then
+# the focused object noted in the marker's place.
+last_focus=
+press() {
+    local at
+    at=$(date +%H:%M:%S.%6N)
+    chord "$@"
+    settle
+    last_focus=$(focused)
+    printf '%s\t-- key %s -> %s\n' "$at" "$*" "${last_focus% | *}" >>"$markers"
+}
+step() {
+    mark "## $1"
+}
+# tab_around: presses Tab until the focus comes back to where it was, stays
+# put, or 40 presses have gone by.
+tab_around() {
+    local start previous
+    start=$(focused)
+    previous=$start
+    for _ in $(seq 40); do
+        press Tab
+        [ "${last_focus##* | }" != "${start##* | }" ] || return 0
+        [ "${last_focus##* | }" != "${previous##* | }" ] || return 0
+        previous=$last_focus
+    done
+}
+window_shown() {
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
+}
+
+step "start: Orca running, the program starts"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$scratch/program.log" 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+until_true 20 window_shown Tablorama || { echo "the program's window did not appear" >&2; exit 1; }
+sleep 1  # the window manager activates the window and Orca hears of it
+settle
+
+step "menu: Alt+F opens Fichier, Down moves one item"
+press alt+f
+press Down
+
+step "Escape"
+press Escape
+
+step "Ctrl+G opens the tab window"
+press ctrl+g
+until_true 10 window_shown frmOnglet || echo "warning: no window frmOnglet after Ctrl+G" >&2
+settle
+
+step "Tab through the Géographie page"
+tab_around
+
+step "Alt+P, then Tab through the Police page"
+press alt+p
+tab_around
+
+step "Alt+D, Tab into the calendar, one arrow key"
+press alt+d
+for _ in $(seq 6); do
+    # the calendar or a part of it has the focus once the name says so or the role is a table's
+    case "$last_focus" in
+        *Calendrier* | table* | "table cell"*) break ;;
+    esac
+    press Tab
+done
+press Right
+
+step "Alt+F4 closes the tab window"
+press alt+F4
+
+step "Ctrl+Q ends the program"
+press ctrl+q
+status=0
+until_true 10 sh -c "! kill -0 $program_pid 2>/dev/null" || status=timeout
+if [ "$status" = 0 ]; then
+    wait "$program_pid" || status=$?
+fi
+settle
+mark "## end (program exit status: $status)"
+
+# Cut the log at the markers: every line of Orca's log starts with its time,
+# a line that goes on starts with 18 blanks and belongs with the one above.
+cut_log() {
+    sort -s -t$'\t' -k1,1 "$markers" | awk -F'\t' -v keep_all="$1" '
+        FNR == NR { at[++marks] = $1; text[marks] = $2; next }
+        {
+            if (length($0) > 18 && substr($0, 1, 18) ~ /^ +$/) {
+                if (keep_all) print
+                else if (speaking) print "    " spoken(substr($0, 19))
+                next
+            }
+            time = substr($0, 1, 15)
+            if (time ~ /^[0-9][0-9]:[0-9][0-9]:/)
+                while (next_mark <= marks && at[next_mark] <= time) print text[next_mark++]
+            speaking = index($0, "SPEECH OUTPUT:") > 0
+            if (keep_all) print
+            else if (speaking) print "    " spoken(substr($0, index($0, "SPEECH OUTPUT:")))
+        }
+        # the voice Orca logs after the quoted text says nothing here
+        function spoken(line) {
+            sub(/\047( voice=[^ {]+)? ?(\{.*\}|None)$/, "\047", line)
+            return line
+        }
+        END { while (next_mark <= marks) print text[next_mark++] }
+    ' - "$log"
+}
+kill "$orca_pid" 2>/dev/null || true
+for _ in $(seq 50); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
+{
+    echo "# Orca's speech along the keyboard tour of $program ($(date -r "$program" '+built %F %T'))"
+    echo "# Orca $(orca --version 2>/dev/null | head -n1), the program started with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, LC_ALL=C.UTF-8"
+    cut_log 0
+} >"$output"
+[ -z "${ORCA_TOUR_LOG:-}" ] || cut_log 1 >"$ORCA_TOUR_LOG"
+echo "wrote $output"
