@@ -10,12 +10,12 @@
 # at-spi2-core, python3-pyatspi and dbus; install Orca apart
 # (apt-get install -y orca), it belongs to no set-up script.
 #
-# Everything runs in a desktop of its own that is gone at the end: Xvfb on a
-# free display, a D-Bus session bus, openbox, the accessibility bus, and a
-# scratch HOME and XDG_RUNTIME_DIR in a temporary folder. Orca logs what it
-# says to its debug file with no speech server at all, so it is given none and
-# no speech-dispatcher is started. Orca starts before the program, so the
-# first step holds what it says of the program's window appearing.
+# The desktop is session.sh's (Xvfb, a session bus, openbox, the
+# accessibility bus, a scratch HOME and XDG folders, all gone at the end): the
+# script runs itself again inside it, and keeps only what is Orca's. Orca logs
+# what it says to its debug file with no speech server at all, so it is given
+# none and no speech-dispatcher is started. Orca starts before the program, so
+# the first step holds what it says of the program's window appearing.
 #
 # OUTPUT.txt gets one section a step, "## <step>", each key within a step
 # marked "-- key <keys> -> <role> | <name>" (the role and name AT-SPI gives
@@ -23,37 +23,31 @@
 # logged. ORCA_TOUR_LOG=FILE keeps Orca's whole debug log, with the same
 # markers put in, for a closer look.
 set -euo pipefail
+here=$(dirname "$(realpath "$0")")
 
-if [ $# -ne 2 ]; then
-    echo "usage: $0 PROGRAM OUTPUT.txt" >&2
-    exit 2
+if [ "${1:-}" != --in-session ]; then
+    if [ $# -ne 2 ]; then
+        echo "usage: $0 PROGRAM OUTPUT.txt" >&2
+        exit 2
+    fi
+    [ -x "$1" ] || { echo "not an executable: $1" >&2; exit 2; }
+    for tool in orca xdotool; do
+        command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 2; }
+    done
+    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "missing: python3-pyatspi" >&2; exit 2; }
+    [ -z "${ORCA_TOUR_LOG:-}" ] || ORCA_TOUR_LOG=$(realpath -m "$ORCA_TOUR_LOG")
+    export ORCA_TOUR_LOG
+    # The tour takes about a minute and a half; the session's limit for one
+    # check would cut it short.
+    DESKTOP_SESSION_LIMIT=300 exec bash "$here/session.sh" \
+        bash "$here/orca_tour.sh" --in-session "$(realpath "$1")" "$(realpath -m "$2")"
 fi
-program=$(realpath "$1")
-output=$2
-[ -x "$program" ] || { echo "not an executable: $1" >&2; exit 2; }
-for tool in Xvfb dbus-daemon openbox xdotool xprop orca /usr/libexec/at-spi-bus-launcher; do
-    command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 2; }
-done
+program=$2
+output=$3
 python=/usr/bin/python3  # Debian's, the one with pyatspi
-"$python" -c 'import pyatspi' 2>/dev/null || { echo "missing: python3-pyatspi" >&2; exit 2; }
+scratch=$(mktemp -d)  # in the session's TMPDIR, gone with it
 
-scratch=$(mktemp -d /tmp/orca-tour.XXXXXX)
-pids=()
-cleanup() {
-    local index
-    for ((index = ${#pids[@]} - 1; index >= 0; index--)); do
-        kill "${pids[index]}" 2>/dev/null || true
-    done
-    for ((index = ${#pids[@]} - 1; index >= 0; index--)); do
-        for _ in $(seq 50); do kill -0 "${pids[index]}" 2>/dev/null || break; sleep 0.1; done
-        kill -KILL "${pids[index]}" 2>/dev/null || true
-    done
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-# until SECONDS COMMAND...: retries COMMAND every tenth of a second.
+# until_true SECONDS COMMAND...: retries COMMAND every tenth of a second.
 until_true() {
     local deadline=$((SECONDS + $1))
     shift
@@ -63,46 +57,7 @@ until_true() {
     done
 }
 
-export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/run
-export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
-export XDG_CACHE_HOME=$HOME/.cache XDG_STATE_HOME=$HOME/.local/state
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/orca" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export LC_ALL=C.UTF-8 LANG=C.UTF-8
-unset QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY SESSION_MANAGER
-export NO_AT_BRIDGE=0 GTK_MODULES=gail:atk-bridge
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-pids+=($!)
-disown
-until_true 15 test -s "$scratch/display" || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$scratch/display")
-
-# Started after Xvfb so that the services it activates (the accessibility
-# bus, its registry) inherit DISPLAY.
-dbus-daemon --session --nofork --print-address=3 3>"$scratch/bus" >"$scratch/dbus.log" 2>&1 &
-pids+=($!)
-disown
-until_true 15 test -s "$scratch/bus" || { echo "no D-Bus session bus" >&2; exit 1; }
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$scratch/bus")
-export DBUS_SESSION_BUS_ADDRESS
-
-openbox >"$scratch/openbox.log" 2>&1 &
-pids+=($!)
-disown
-until_true 15 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' \
-    || { echo "openbox did not manage the screen" >&2; exit 1; }
-
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/atspi.log" 2>&1 &
-pids+=($!)
-disown
-accessibility_on() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true \
-        >/dev/null 2>&1
-}
-until_true 15 accessibility_on || { echo "no accessibility bus" >&2; exit 1; }
-
+mkdir -p "$XDG_DATA_HOME/orca"
 # Orca's own settings in the scratch HOME: speech on, and no speech server.
 # Orca logs what it says all the same; a speech-dispatcher with no sound
 # device would rather hold it up at every interruption.
@@ -145,8 +100,6 @@ log=$scratch/orca-debug.log
 mark "## Orca starts"
 orca --replace --debug-file="$log" >"$scratch/orca.out" 2>&1 &
 orca_pid=$!
-pids+=("$orca_pid")
-disown
 until_true 60 grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$log" 2>/dev/null \
     || { echo "Orca did not come up; its output:" >&2; tail -n 20 "$scratch/orca.out" "$log" >&2; exit 1; }
 
@@ -254,9 +207,8 @@ window_shown() {
 }
 
 step "start: Orca running, the program starts"
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$scratch/program.log" 2>&1 &
+"$program" >"$scratch/program.log" 2>&1 &
 program_pid=$!
-pids+=("$program_pid")
 until_true 20 window_shown Tablorama || { echo "the program's window did not appear" >&2; exit 1; }
 sleep 1  # the window manager activates the window and Orca hears of it
 settle
@@ -303,6 +255,9 @@ if [ "$status" = 0 ]; then
 fi
 settle
 mark "## end (program exit status: $status)"
+mark "## Orca stops"
+kill "$orca_pid" 2>/dev/null || true
+for _ in $(seq 50); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
 
 # Cut the log at the markers: every line of Orca's log starts with its time,
 # a line that goes on starts with 18 blanks and belongs with the one above.
@@ -330,8 +285,6 @@ cut_log() {
         END { while (next_mark <= marks) print text[next_mark++] }
     ' - "$log"
 }
-kill "$orca_pid" 2>/dev/null || true
-for _ in $(seq 50); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
 {
     echo "# Orca's speech along the keyboard tour of $program ($(date -r "$program" '+built %F %T'))"
     echo "# Orca $(orca --version 2>/dev/null | head -n1), the program started with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, LC_ALL=C.UTF-8"
