@@ -1,6 +1,6 @@
 #pragma once
 // One-line edit boxes. Their height follows their font; a character typed
-// outside the code page becomes "?".
+// outside the code page becomes "?". Entered by Tab, the text is selected.
 
 #include <QLineEdit>
 
@@ -14,4 +14,12 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void SelectAllIfPending();
+    bool selectionPending_ = false;
 };

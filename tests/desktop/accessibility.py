@@ -15,8 +15,9 @@ from desktop import (MAIN_TITLE, TAB_TITLE, WINDOW_ROLES, CheckFailed, Program, 
                      expect, extents, key, main, move_pointer, pyatspi, saw, states, window_ancestor)
 
 FOCUS_TYPES = ("object:state-changed:focused", "focus:")
-HEARD_TYPES = FOCUS_TYPES + ("window:activate", "object:state-changed:checked", "object:state-changed:selected",
-                             "object:property-change:accessible-name")
+TEXT_TYPES = ("object:text-selection-changed", "object:text-caret-moved")
+HEARD_TYPES = FOCUS_TYPES + TEXT_TYPES + ("window:activate", "object:state-changed:checked",
+                                          "object:state-changed:selected", "object:property-change:accessible-name")
 # Roles that tell a screen reader nothing of what the control is.
 EMPTY_ROLES = {"filler", "unknown", "invalid", "redundant object"}
 
@@ -345,6 +346,7 @@ def tour_page(listener, page, expected):
     announced as a named control of the dialog, and the page's controls are
     all reached, none checked."""
     is_first = lambda heard: heard.name == "Test transtipage"  # noqa: E731
+    since = listener.mark()
     stops = tab_until(listener, is_first)
     saw(f"{page}: Tab stops {[f'{stop[-1].role} {stop[-1].name!r}' for stop in stops]}")
     wrong = []
@@ -360,7 +362,21 @@ def tour_page(listener, page, expected):
             wrong.append(f"{page}: Tab never reached {role} {name!r}")
         elif "checked" in heard.states:
             wrong.append(f"{page}: {role} {name!r} checked before anyone checked it")
-    return wrong
+    return wrong + caret_before_focus(listener.heard[since:], page)
+
+
+def caret_before_focus(heard_in_order, page):
+    """A control entered by Tab tells of its focus before its caret or
+    selection: told of the caret first, Orca takes the focus that follows
+    for old news and says nothing."""
+    first = {}
+    for heard in heard_in_order:
+        if heard.is_focus() or heard.type in TEXT_TYPES:
+            first.setdefault((heard.role, heard.name), heard)
+    return [f"{page}: {role} {name!r} told of its caret before its focus ({heard.type})"
+            for (role, name), heard in first.items()
+            if heard.type in TEXT_TYPES and any(h.is_focus() and (h.role, h.name) == (role, name)
+                                                for h in heard_in_order)]
 
 
 def check_tab_tour(program):

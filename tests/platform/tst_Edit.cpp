@@ -3,7 +3,29 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+// A window with a button before the edit box, so Tab can enter it.
+struct TabIntoEdit {
+    QWidget window;
+    QPushButton* before = new QPushButton(QStringLiteral("avant"), &window);
+    TEdit* edit = new TEdit(&window);
+    TabIntoEdit()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(before);
+        layout->addWidget(edit);
+        edit->SetText(QStringLiteral("xyz"));
+        window.show();
+        window.activateWindow();
+        before->setFocus();
+    }
+};
+
+}  // namespace
 
 class EditTest : public QObject {
     Q_OBJECT
@@ -18,6 +40,42 @@ private slots:
         QCOMPARE(edit.Text(), QStringLiteral("é?œ?"));
         edit.SetText(QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"));
         QCOMPARE(edit.Text(), QStringLiteral("ab"));
+    }
+
+    void tabSelectsTheText_data()
+    {
+        QTest::addColumn<bool>("settled");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("left alone") << true << QString() << QStringLiteral("xyz");
+        QTest::newRow("typed over at once") << false << QStringLiteral("a") << QStringLiteral("a");
+        QTest::newRow("typed over later") << true << QStringLiteral("a") << QStringLiteral("a");
+    }
+    void tabSelectsTheText()
+    {
+        QFETCH(bool, settled);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        TabIntoEdit form;
+        QVERIFY(QTest::qWaitForWindowActive(&form.window));
+        QTest::keyClick(form.before, Qt::Key_Tab);
+        QVERIFY(form.edit->hasFocus());
+        if (settled)
+            QCoreApplication::processEvents();
+        QTest::keyClicks(form.edit, typed);
+        QCoreApplication::processEvents();
+        QCOMPARE(form.edit->Text(), expected);
+        QCOMPARE(form.edit->selectedText(), typed.isEmpty() ? expected : QString());
+    }
+
+    void aClickPlacesTheCursorAfterTab()
+    {
+        TabIntoEdit form;
+        QVERIFY(QTest::qWaitForWindowActive(&form.window));
+        QTest::keyClick(form.before, Qt::Key_Tab);
+        QTest::mouseClick(form.edit, Qt::LeftButton, {}, QPoint(2, form.edit->height() / 2));
+        QCoreApplication::processEvents();
+        QVERIFY(!form.edit->hasSelectedText());
     }
 
     void heightFollowsFont()
