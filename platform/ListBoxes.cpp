@@ -24,6 +24,17 @@ void TListBox::SetItemIndex(int index)
         setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
 }
 
+QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index,
+                                                               const QEvent* event) const
+{
+    // Qt lets Ctrl+click and Ctrl+Space take the selected item out of the
+    // selection; no click or key empties a list box's selection.
+    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    if (command.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle | QItemSelectionModel::Clear))
+        return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+    return command;
+}
+
 void TListBox::mousePressEvent(QMouseEvent* event)
 {
     QListWidget::mousePressEvent(event);

@@ -15,6 +15,9 @@ inline Qt::CursorShape OverrideShape()
 
 class HeldMouse {
 public:
+    // The keys held with the mouse.
+    Qt::KeyboardModifiers modifiers;
+
     void Press(QWidget* widget, QPoint position, Qt::MouseButton button = Qt::LeftButton)
     {
         grabber_ = widget;
@@ -33,7 +36,7 @@ private:
     static QPoint Global(QWidget* over, QPoint position) { return over ? over->mapToGlobal(position) : position; }
     void Send(QEvent::Type type, QPoint global, Qt::MouseButton button)
     {
-        QMouseEvent event(type, grabber_->mapFromGlobal(global), global, button, buttons_, Qt::NoModifier);
+        QMouseEvent event(type, grabber_->mapFromGlobal(global), global, button, buttons_, modifiers);
         QApplication::sendEvent(grabber_, &event);
     }
 

@@ -23,6 +23,7 @@ struct DragBench {
     bool targetAccepts = true;
     QStringList events;
     QPoint dropPosition;
+    int sourceIndexAtDrop = -2;
 
     DragBench()
     {
@@ -43,6 +44,7 @@ struct DragBench {
         target->OnDragDrop = [this](TObject*, TObject*, int x, int y) {
             events << QStringLiteral("drop");
             dropPosition = {x, y};
+            sourceIndexAtDrop = source->ItemIndex();
         };
         source->setObjectName(QStringLiteral("source"));
         target->setObjectName(QStringLiteral("target"));
@@ -294,6 +296,20 @@ private slots:
         QVERIFY(dragOverWhenShown);
         QCOMPARE(cursorWhenShown, nullptr);
         QVERIFY(!Dragging());
+    }
+
+    // Ctrl+press on the selected item used to take it out of the selection,
+    // and the drag then carried nothing.
+    void aDragWithCtrlHeldCarriesItsItem()
+    {
+        DragBench bench;
+        QTest::mouseClick(bench.source->viewport(), Qt::LeftButton, {}, bench.ItemCentre(1));
+        HeldMouse mouse;
+        mouse.modifiers = Qt::ControlModifier;
+        bench.DragOverTarget(mouse);
+        mouse.Release(bench.target->viewport(), {30, 40});
+        QVERIFY(bench.events.contains(QStringLiteral("drop")));
+        QCOMPARE(bench.sourceIndexAtDrop, 1);
     }
 
     void deletingKeepsTheSelection_data()
