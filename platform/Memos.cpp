@@ -29,6 +29,21 @@ QString FileText(const QString& fileName)
     }
 }
 
+// Text from elsewhere breaks its lines in many ways; the memo has one.
+QString WithMemoLineBreaks(const QString& text)
+{
+    QString adjusted = text;
+    adjusted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (QChar lineBreak : {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
+        adjusted.replace(lineBreak, u'\n');
+    return adjusted;
+}
+
+bool IsEnter(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
 }  // namespace
 
 int TMemoStrings::Count() const
@@ -66,11 +81,13 @@ void TMemoStrings::CheckCapacity(qsizetype length) const
 
 void TMemoStrings::SetText(const QString& text)
 {
+    // The whole text is compared: one holding a zero character never equals
+    // the memo's, and always replaces it. Comparing lengths first spares
+    // building the text of a large memo.
+    if (text.size() == Length() && text == Text())
+        return;
     const QString shown = text.left(text.indexOf(QChar(0)));
     CheckCapacity(shown.size());
-    // Comparing lengths first spares building the text of a large memo.
-    if (shown.size() == Length() && shown == Text())
-        return;
     memo_.setPlainText(shown);
 }
 
@@ -131,6 +148,15 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
 
 void TMemo::keyPressEvent(QKeyEvent* event)
 {
+    // Qt puts a line separator, outside the code page and no line break, at
+    // Shift+Enter; with Shift or Ctrl, Enter breaks the line as it does alone.
+    if (IsEnter(*event) && event->modifiers().testAnyFlags(Qt::ShiftModifier | Qt::ControlModifier)) {
+        QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~(Qt::ShiftModifier | Qt::ControlModifier),
+                        QStringLiteral("\r"), event->isAutoRepeat(), quint16(event->count()));
+        QPlainTextEdit::keyPressEvent(&plain);
+        event->setAccepted(plain.isAccepted());
+        return;
+    }
     const QString kept = WithinWindows1252(event->text());
     if (kept == event->text()) {
         QPlainTextEdit::keyPressEvent(event);
@@ -158,6 +184,6 @@ void TMemo::inputMethodEvent(QInputMethodEvent* event)
 void TMemo::insertFromMimeData(const QMimeData* source)
 {
     QMimeData kept;
-    kept.setText(WithinWindows1252(source->text()));
+    kept.setText(WithinWindows1252(WithMemoLineBreaks(source->text())));
     QPlainTextEdit::insertFromMimeData(&kept);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Multi-line text boxes. Lines are never wrapped: long lines run on and both
-// scroll bars are always there. A character typed outside the code page
-// becomes "?".
+// scroll bars are always there. A character typed or pasted outside the code
+// page becomes "?"; Enter, with Shift or Ctrl too, and every line break of a
+// pasted text make the memo's one line break.
 
 #include "Strings.h"
 
@@ -18,7 +19,8 @@ public:
     int Count() const override;
     QString Text() const;
     // Ends at the first zero character. An equal text leaves the memo as it
-    // is; a text over the memo's capacity raises EInvalidOperation.
+    // is (a text with a zero character is never equal); a text over the
+    // memo's capacity raises EInvalidOperation.
     void SetText(const QString& text);
     // The file's bytes as 8-bit text, every line break made CR LF.
     void LoadFromFile(const QString& fileName);

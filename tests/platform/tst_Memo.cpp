@@ -4,6 +4,7 @@
 #include "TestRegistry.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -96,6 +97,64 @@ private slots:
         TMemo memo;
         memo.Lines().SetText(QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"));
         QCOMPARE(memo.Lines().Text(), QStringLiteral("ab"));
+    }
+
+    // The memo can hold no zero character, so a text with one differs from
+    // the memo's and replaces it, even when what is shown stays the same.
+    void aTextWithAZeroCharacterAlwaysReplaces()
+    {
+        TMemo memo;
+        memo.Lines().SetText(QStringLiteral("ab"));
+        memo.moveCursor(QTextCursor::End);
+        QSignalSpy changes(&memo, &QPlainTextEdit::textChanged);
+        memo.Lines().SetText(QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"));
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(memo.textCursor().position(), 0);
+        QCOMPARE(memo.Lines().Text(), QStringLiteral("ab"));
+    }
+
+    void enterBreaksTheLineWhateverTheModifier_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Enter") << Qt::Key_Return << Qt::KeyboardModifiers();
+        QTest::newRow("Shift+Enter") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Enter") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Shift+keypad Enter") << Qt::Key_Enter << (Qt::ShiftModifier | Qt::KeypadModifier);
+    }
+    void enterBreaksTheLineWhateverTheModifier()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        TMemo memo;
+        memo.Lines().SetText({});
+        QTest::keyClicks(&memo, QStringLiteral("xyz"));
+        QTest::keyClick(&memo, key, modifiers);
+        memo.Lines().Add(QStringLiteral("3"));
+        QCOMPARE(memo.Lines().Text(), QStringLiteral("xyz\r\n3\r\n"));
+    }
+
+    void pastedBreaksBecomeTheMemosOwn_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("CR LF") << "a\r\nb" << "a\r\nb";
+        QTest::newRow("lone LF") << "a\nb" << "a\r\nb";
+        QTest::newRow("lone CR") << "a\rb" << "a\r\nb";
+        QTest::newRow("LF CR is two breaks") << "a\n\rb" << "a\r\n\r\nb";
+        QTest::newRow("line separator") << QStringLiteral("a\u2028b") << "a\r\nb";
+        QTest::newRow("paragraph separator") << QStringLiteral("a\u2029b") << "a\r\nb";
+        QTest::newRow("outside the code page") << QStringLiteral("ω€\u0100") << QStringLiteral("?€?");
+    }
+    void pastedBreaksBecomeTheMemosOwn()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, text);
+        TMemo memo;
+        memo.Lines().SetText({});
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(&memo, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(memo.Lines().Text(), text);
     }
 
     void keepsOldTextWhenRefusing()
