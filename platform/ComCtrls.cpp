@@ -26,9 +26,28 @@ TTabSheet* TPageControl::ActivePage() const
     return qobject_cast<TTabSheet*>(currentWidget());
 }
 
+namespace {
+// The first control of the page, in tab order, that can take the focus.
+QWidget* FirstTabStop(QWidget* page)
+{
+    for (QWidget* control = page->nextInFocusChain(); control != page; control = control->nextInFocusChain())
+        if (page->isAncestorOf(control) && control->focusPolicy() & Qt::TabFocus && control->isEnabled() &&
+            control->isVisibleTo(page) && !control->focusProxy())
+            return control;
+    return nullptr;
+}
+}  // namespace
+
 void TPageControl::SetActivePage(TTabSheet* page)
 {
+    QWidget* focus = window()->focusWidget();
+    const bool focusOnPageLeft = focus && currentWidget() && currentWidget()->isAncestorOf(focus);
     setCurrentWidget(page);
+    // Qt gives the focus back to the control last focused on the page; the
+    // focus goes to its first control instead, as Tab would reach it.
+    if (focusOnPageLeft && page)
+        if (QWidget* first = FirstTabStop(page))
+            first->setFocus(Qt::TabFocusReason);
 }
 
 QRect TPageControl::PageArea() const

@@ -27,8 +27,8 @@ public:
 
     void AddPage(TTabSheet* page);
     TTabSheet* ActivePage() const;
-    // Selecting a page while the window is hidden moves the focus off the
-    // page being left, as showing it would.
+    // When the focus is on the page being left, it moves to the first
+    // control of the new page, in tab order, that can take it.
     void SetActivePage(TTabSheet* page);
 
     // Every page fills the page area, the active one or not, so a page's

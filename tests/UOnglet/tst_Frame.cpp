@@ -212,6 +212,22 @@ private slots:
         QCOMPARE(page, QStringLiteral("tbshtLangage"));
     }
 
+    // Qt's page stack would give the focus back to "Ajouter", the control
+    // last focused on that page.
+    void aPageCommandPutsTheFocusOnThePagesFirstControl()
+    {
+        QVERIFY(Windows::WhileModal([] { frmPrincipale->actnGeo->Execute(); }, [] {
+            QTest::mouseClick(frmOnglet->btnAjouter, Qt::LeftButton);
+            QTest::keyClick(frmOnglet->focusWidget(), Qt::Key_P, Qt::AltModifier);
+            QTest::mouseClick(frmOnglet->memPolice->viewport(), Qt::LeftButton);
+        }));
+        QWidget* focused = nullptr;
+        QVERIFY(Windows::WhileModal([] { frmPrincipale->actnGeo->Execute(); },
+                                    [&] { focused = frmOnglet->focusWidget(); }));
+        QVERIFY(focused);
+        QVERIFY2(frmOnglet->rgPays->isAncestorOf(focused), qPrintable(focused->objectName()));
+    }
+
     void modalResultIsZeroWhileShown()
     {
         int resultWhileShown = -1;
