@@ -3,7 +3,9 @@
 #include "ListBoxes.h"
 #include "TestRegistry.h"
 
+#include <QScrollBar>
 #include <QTest>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 using Gesture = std::function<void(TListBox&)>;
@@ -59,6 +61,37 @@ private slots:
         QCOMPARE(list.ItemIndex(), 1);
         gesture(list);
         QCOMPARE(list.ItemIndex(), selectedAfter);
+    }
+
+    // A list box has no horizontal scrolling: long items are cut at its edge.
+    void wheelsNeverScrollSideways_data()
+    {
+        QTest::addColumn<QPoint>("pixelDelta");
+        QTest::addColumn<QPoint>("angleDelta");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("touchpad, pixels") << QPoint(-60, 0) << QPoint(-120, 0) << Qt::KeyboardModifiers();
+        QTest::newRow("touchpad, pixels only") << QPoint(-60, 0) << QPoint() << Qt::KeyboardModifiers();
+        QTest::newRow("horizontal wheel") << QPoint() << QPoint(-120, 0) << Qt::KeyboardModifiers();
+        QTest::newRow("shift+wheel") << QPoint() << QPoint(0, -120) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("alt+wheel") << QPoint() << QPoint(0, -120) << Qt::KeyboardModifiers(Qt::AltModifier);
+    }
+    void wheelsNeverScrollSideways()
+    {
+        QFETCH(QPoint, pixelDelta);
+        QFETCH(QPoint, angleDelta);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        TListBox list;
+        list.resize(80, 100);
+        list.Items().Add(QStringLiteral("un élément bien plus long que la liste n'est large"));
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const QPoint local = list.viewport()->mapTo(&list, QPoint(20, 10));
+        for (int i = 0; i < 5; ++i)
+            QWindowSystemInterface::handleWheelEvent(list.windowHandle(), local, list.mapToGlobal(local), pixelDelta,
+                                                     angleDelta, modifiers);
+        QWindowSystemInterface::flushWindowSystemEvents();
+        QCOMPARE(list.horizontalScrollBar()->value(), 0);
+        QCOMPARE(list.visualItemRect(list.item(0)).left(), 0);
     }
 };
 
