@@ -4,6 +4,7 @@
 #include "TextFiles.h"
 #include "Windows1252.h"
 
+#include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -38,6 +39,16 @@ QString WithMemoLineBreaks(const QString& text)
         adjusted.replace(lineBreak, u'\n');
     return adjusted;
 }
+
+// The busy cursor over every window while it lives: a large file takes
+// seconds to read and convert, and the windows answer nothing meanwhile.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 bool IsEnter(const QKeyEvent& event)
 {
@@ -93,6 +104,7 @@ void TMemoStrings::SetText(const QString& text)
 
 void TMemoStrings::LoadFromFile(const QString& fileName)
 {
+    const BusyCursor busy;
     SetText(FileText(fileName));
 }
 

@@ -22,7 +22,8 @@ public:
     // is (a text with a zero character is never equal); a text over the
     // memo's capacity raises EInvalidOperation.
     void SetText(const QString& text);
-    // The file's bytes as 8-bit text, every line break made CR LF.
+    // The file's bytes as 8-bit text, every line break made CR LF, with the
+    // busy cursor shown meanwhile.
     void LoadFromFile(const QString& fileName);
 
 protected:

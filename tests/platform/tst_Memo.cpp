@@ -193,6 +193,37 @@ private slots:
         QCOMPARE(memo.Lines().Text(), text);
     }
 
+    void theBusyCursorShowsWhileAFileLoads_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("loaded") << "fichier.txt" << true;
+        QTest::newRow("missing") << "absent" << false;
+        QTest::newRow("a folder") << "." << false;
+    }
+    void theBusyCursorShowsWhileAFileLoads()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, loads);
+        WriteFixture(folder_, QByteArrayLiteral("un\ndeux\n"));
+        TMemo memo;
+        Qt::CursorShape shapeWhenShown = Qt::ArrowCursor;
+        connect(&memo, &QPlainTextEdit::textChanged, &memo, [&] {
+            if (QApplication::overrideCursor())
+                shapeWhenShown = QApplication::overrideCursor()->shape();
+        });
+        bool loaded = true;
+        try {
+            memo.Lines().LoadFromFile(folder_.filePath(file));
+        } catch (const EFOpenError&) {
+            loaded = false;
+        }
+        QCOMPARE(loaded, loads);
+        if (loads)
+            QCOMPARE(shapeWhenShown, Qt::WaitCursor);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
     void refusesFileOverCapacity()
     {
         TMemo memo;
@@ -202,6 +233,7 @@ private slots:
         QVERIFY(file.resize(TMemo::Capacity + 1));  // sparse: no disk space used
         QVERIFY_THROWS_EXCEPTION(EInvalidOperation, memo.Lines().LoadFromFile(fileName));
         QCOMPARE(memo.Lines().Text(), QStringLiteral("rat\r\n"));
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
     void keepsOldTextWhenFileCannotBeOpened()
