@@ -37,9 +37,16 @@ font_title='Police'
 open_title='Ouvrir'
 page_left=2 page_top=57
 
+# A search dies of an X error when a window it looks at (a tooltip) goes
+# away meanwhile: it is tried again.
 window_of() {
-    timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1 ||
-        fail "no window \"$1\" appeared"
+    local window
+    for _ in $(seq 300); do
+        window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        [ -z "$window" ] || { echo "$window"; return 0; }
+        sleep 0.1
+    done
+    fail "no window \"$1\" appeared"
 }
 
 until_hidden() {
