@@ -11,6 +11,12 @@
 // which tells how much of the heap that bounded cache held.
 // Goal: the resident memory grows by less than 1 MB after the warm-up.
 //
+// Beside the memory, how long the event loop is kept from going back to wait,
+// by kind of action (the file loads into the memo a kind of their own): the
+// longest such span of each kind's first run, when windows first show and
+// fonts load, apart from the longest and the 99th percentile of all its later
+// spans. Goal: under 50 ms in the steady state, file loads aside.
+//
 // With a round length, the user starts over from the seed every so many
 // actions, and the measures are taken at the rounds' ends, with Qt's pixmap
 // cache emptied there: each round then meets the same caches and the same
@@ -27,26 +33,34 @@
 #include "UOnglet/Onglet.h"
 #include "UcdrDragDrop/cdrDragDrop.h"
 
+#include <QAbstractEventDispatcher>
 #include <QBackingStore>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
 #include <QPixmapCache>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextDocument>
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <malloc.h>
+#include <map>
 #include <optional>
+#include <vector>
 
 namespace {
 
 constexpr double GoalKiB = 1024;
 constexpr std::size_t LastActionsKept = 40;
+constexpr double SpanGoalMs = 50;
 
 struct Memory {
     long residentKiB = 0;
@@ -180,6 +194,143 @@ void PrintWarnings(const QMap<QString, int>& counts)
         std::printf("  %6d x %s\n", it.value(), qPrintable(it.key()));
 }
 
+// The spans from the loop waking up to it going back to wait, each counted
+// for the action under way when it ends: an action's input comes one event
+// per turn, and what it posts or starts runs in the turns after, before the
+// next action begins. Kept as counts in bins, not one by one, so that the
+// memory measured does not grow with them.
+class LoopSpans : public QObject {
+public:
+    LoopSpans()
+    {
+        for (int gesture = 0; gesture <= int(Gesture::Pause); ++gesture) {
+            UserAction action;
+            action.gesture = Gesture(gesture);
+            kinds_[Kind(action)];
+        }
+        kinds_[QStringLiteral("load")];
+        current_.reserve(4096);
+        const QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
+        connect(loop, &QAbstractEventDispatcher::awake, this, &LoopSpans::Wake, Qt::DirectConnection);
+        connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, &LoopSpans::Block, Qt::DirectConnection);
+        // The glib loop says it is awake only after it has dispatched: the
+        // first event it delivers marks its waking up.
+        qApp->installEventFilter(this);
+    }
+
+    static QString Kind(const UserAction& action) { return action.ToText().section(u' ', 0, 0); }
+
+    // The turn that starts an action has run the session's checks and this
+    // benchmark's measures first: they are left out.
+    void Begin(const QString& kind)
+    {
+        Flush();
+        kind_ = kind;
+        loads_ = false;
+        clock_.restart();
+    }
+
+    void Flush()
+    {
+        if (kind_.isEmpty())
+            return;
+        Spans& spans = kinds_[loads_ ? QStringLiteral("load") : kind_];
+        for (const qint64 span : current_)
+            if (spans.count == 0) {
+                spans.first = std::max(spans.first, span);
+            } else {
+                spans.steady = std::max(spans.steady, span);
+                ++spans.bins[std::min(std::size_t(span / BinNs), spans.bins.size() - 1)];
+                ++spans.steadySpans;
+            }
+        ++spans.count;
+        current_.clear();
+    }
+
+    void Print() const
+    {
+        std::printf("Event loop kept from waiting (%s), longest span of each kind of action, in ms:\n"
+                    "  %-8s %7s %8s %12s %12s\n",
+                    QAbstractEventDispatcher::instance()->metaObject()->className(), "kind", "count", "first",
+                    "steady: max", "steady: p99");
+        for (const auto& [name, spans] : kinds_) {
+            if (spans.count == 0)
+                continue;
+            const double longest = Ms(spans.steady);
+            std::printf("  %-8s %7d %8.1f %12.1f %12s%s\n", qPrintable(name), spans.count, Ms(spans.first), longest,
+                        qPrintable(spans.P99()),
+                        longest > SpanGoalMs && name != QLatin1String("load") ? "  over the goal" : "");
+        }
+        std::printf("  (before the first action: %.1f ms)\n", Ms(startUp_));
+    }
+
+private:
+    static constexpr qint64 BinNs = 100'000;
+
+    struct Spans {
+        int count = 0;  // actions
+        qint64 first = 0;
+        qint64 steady = 0;
+        qint64 steadySpans = 0;
+        std::array<int, 2001> bins{};  // the last one: 200 ms and over
+
+        // The upper edge of the bin that holds it.
+        QString P99() const
+        {
+            if (steadySpans == 0)
+                return QStringLiteral("-");
+            qint64 below = 0;
+            for (std::size_t bin = 0; bin < bins.size(); ++bin)
+                if ((below += bins[bin]) * 100 >= steadySpans * 99)
+                    return bin + 1 < bins.size() ? QString::number(Ms(qint64(bin + 1) * BinNs), 'f', 1)
+                                                 : QStringLiteral(">200");
+            return QStringLiteral("-");
+        }
+    };
+
+    static double Ms(qint64 nanoseconds) { return double(nanoseconds) / 1e6; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        Wake();
+        // The open dialog is answered without showing; its acceptance loads the file.
+        if (event->type() == QEvent::ChildAdded && watched != dialog_)
+            if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
+                dialog_ = dialog;
+                connect(dialog, &QDialog::accepted, this, [this] { loads_ = true; });
+            }
+        return false;
+    }
+
+    void Wake()
+    {
+        if (!running_) {
+            running_ = true;
+            clock_.start();
+        }
+    }
+
+    void Block()
+    {
+        if (!running_)
+            return;
+        running_ = false;
+        if (kind_.isEmpty())
+            startUp_ = std::max(startUp_, clock_.nsecsElapsed());
+        else
+            current_.push_back(clock_.nsecsElapsed());
+    }
+
+    bool running_ = false;
+    QElapsedTimer clock_;
+    QString kind_;  // none before the first action
+    qint64 startUp_ = 0;
+    bool loads_ = false;
+    QPointer<QObject> dialog_;
+    std::vector<qint64> current_;
+    std::map<QString, Spans> kinds_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -192,6 +343,7 @@ int main(int argc, char** argv)
     int ownPathOnly = 1;
     TApplication application(ownPathOnly, argv);
     ProgramSession session;
+    LoopSpans spans;
     std::printf("Soak: %d s with a random user (seed %u), the clock ticking\n", seconds, seed);
 
     const int roundActions = argc > 4 ? std::atoi(argv[4]) : 0;
@@ -243,9 +395,11 @@ int main(int argc, char** argv)
         },
         [&](int, const UserAction& action) {
             lastActions.push_back(action.ToText());
+            spans.Begin(LoopSpans::Kind(action));
             if (lastActions.size() > LastActionsKept)
                 lastActions.pop_front();
         });
+    spans.Flush();
     if (roundActions > 0)
         PrintPixmapCache("at the last round's end, emptied before the last measure");
     const Memory end = Measure();
@@ -272,5 +426,6 @@ int main(int argc, char** argv)
     std::printf("Goal: growth under %.0f KiB: %s\n", GoalKiB, growth < GoalKiB ? "met" : "NOT met");
     if (roundActions == 0)
         PrintPixmapCache("at the end");
+    spans.Print();
     return outcome.broken.isEmpty() ? 0 : 1;
 }
