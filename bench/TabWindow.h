@@ -2,14 +2,14 @@
 // For benchmarks that time a page: the program's windows, created as
 // start-up does, and the tab window shown on the page.
 
-#include "Application.h"
 #include "UOnglet/Onglet.h"
-#include "UPrincipale/Principale.h"
+#include "program/ProgramForms.h"
+
+#include <QCoreApplication>
 
 inline void ShowTabWindowOn(TTabSheet* TfrmOnglet::*page)
 {
-    Application->CreateForm(frmPrincipale);
-    Application->CreateForm(frmOnglet);
+    CreateProgramForms();
     frmOnglet->PageControl->SetActivePage(frmOnglet->*page);
     frmOnglet->show();
     QCoreApplication::processEvents();

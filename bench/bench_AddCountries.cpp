@@ -5,6 +5,7 @@
 //
 // Run: QT_QPA_PLATFORM=offscreen ./bench_AddCountries
 
+#include "Application.h"
 #include "Median.h"
 #include "TabWindow.h"
 

@@ -6,6 +6,7 @@
 // linearly with size, the append under 10 ms.
 // Run: QT_QPA_PLATFORM=offscreen ./bench_MemoLoad   (build with -DCMAKE_BUILD_TYPE=Release)
 
+#include "Application.h"
 #include "TabWindow.h"
 
 #include <QElapsedTimer>

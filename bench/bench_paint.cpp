@@ -6,8 +6,10 @@
 //
 // Run: QT_QPA_PLATFORM=offscreen ./bench_paint [repaints per window, 200 by default]
 
+#include "Application.h"
 #include "Median.h"
 #include "TabWindow.h"
+#include "UPrincipale/Principale.h"
 
 #include <QElapsedTimer>
 #include <QPixmapCache>

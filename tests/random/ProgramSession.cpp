@@ -1,8 +1,8 @@
 #include "ProgramSession.h"
 
-#include "Application.h"
 #include "UOnglet/Onglet.h"
 #include "UPrincipale/Principale.h"
+#include "program/ProgramForms.h"
 
 #include <QTimer>
 
@@ -22,8 +22,7 @@ ProgramSession::ProgramSession()
 {
     current = this;
     previousHandler = qInstallMessageHandler(&ProgramSession::HandleMessage);
-    Application->CreateForm(frmPrincipale);
-    Application->CreateForm(frmOnglet);
+    CreateProgramForms();
     SetMessageBoxHook([this](const MessageBoxRequest& box) {
         ++messageBoxes_;
         invariants_.Shown(box);
