@@ -73,15 +73,6 @@ void CacheNoStyleImages()
 
 }  // namespace
 
-void Dispatch(const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const Exception& error) {
-        Application->HandleException(error);
-    }
-}
-
 QString HintOf(const QWidget* widget)
 {
     for (; widget; widget = widget->parentWidget()) {

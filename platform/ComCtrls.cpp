@@ -10,6 +10,19 @@
 
 TTabSheet::TTabSheet(QWidget* parent) : QWidget(parent) {}
 
+void TTabSheet::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    // A page sits in the page control's stack of pages, not in the control itself.
+    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto* pageControl = qobject_cast<TPageControl*>(ancestor)) {
+            if (const int index = pageControl->indexOf(this); index >= 0)
+                pageControl->setTabText(index, caption);
+            return;
+        }
+    }
+}
+
 TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent)
 {
     setTabPosition(QTabWidget::North);
@@ -18,7 +31,7 @@ TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent)
 
 void TPageControl::AddPage(TTabSheet* page)
 {
-    addTab(page, page->Caption);
+    addTab(page, page->Caption());
 }
 
 TTabSheet* TPageControl::ActivePage() const

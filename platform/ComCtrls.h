@@ -17,7 +17,13 @@ class TTabSheet : public QWidget {
     Q_OBJECT
 public:
     explicit TTabSheet(QWidget* parent = nullptr);
-    QString Caption;
+
+    QString Caption() const { return caption_; }
+    // Also renames the page's tab once the page is in a page control.
+    void SetCaption(const QString& caption);
+
+private:
+    QString caption_;
 };
 
 class TPageControl : public QTabWidget {

@@ -1,4 +1,4 @@
-// Selecting a page from code, and where the focus goes.
+// Selecting a page from code, where the focus goes, and the pages' tabs.
 
 #include "ComCtrls.h"
 #include "TestRegistry.h"
@@ -25,8 +25,8 @@ struct TwoPages {
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(above);
         layout->addWidget(pages);
-        first->Caption = QStringLiteral("&Un");
-        second->Caption = QStringLiteral("&Deux");
+        first->SetCaption(QStringLiteral("&Un"));
+        second->SetCaption(QStringLiteral("&Deux"));
         pages->AddPage(first);
         pages->AddPage(second);
         secondB->move(0, 40);
@@ -70,6 +70,18 @@ private slots:
         form.above->setFocus();
         form.pages->SetActivePage(form.second);
         QCOMPARE(form.window.focusWidget(), form.above);
+    }
+
+    // The caption is the tab's text: what it shows and the letter that selects it.
+    void aNewCaptionRenamesTheTab()
+    {
+        TwoPages form;
+        form.second->SetCaption(QStringLiteral("&Trois"));
+        QCOMPARE(form.pages->tabText(1), QStringLiteral("&Trois"));
+        QCOMPARE(form.second->Caption(), QStringLiteral("&Trois"));
+        QVERIFY(!form.pages->SelectPageByHotkey(QLatin1Char('D')));
+        QVERIFY(form.pages->SelectPageByHotkey(QLatin1Char('T')));
+        QCOMPARE(form.pages->ActivePage(), form.second);
     }
 };
 
