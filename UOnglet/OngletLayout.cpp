@@ -5,7 +5,7 @@
 TTabSheet* TfrmOnglet::Page(const char* name, const QString& caption)
 {
     auto* page = Make<TTabSheet>(name, PageControl, {});
-    page->Caption = caption;
+    page->SetCaption(caption);
     PageControl->AddPage(page);
     return page;
 }
@@ -54,19 +54,20 @@ void TfrmOnglet::BuildLayout()
     tbshtLangage   = Page("tbshtLangage", QStringLiteral("&Langage Pascal"));
     tbshtDragDrop  = Page("tbshtDragDrop", QStringLiteral("D&rag and Drop"));
     PageControl->SetActivePage(tbshtGeo);
+    BuildPolicePage();
     BuildDateHeurePage();
     BuildGeoPage();
     BuildLangagePage();
 
     OpenDialog = new TOpenDialog(this);
     OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
+    OpenDialog->Filter = QStringLiteral("fichier texte|*.txt|fichier html|*.html");
+    OpenDialog->FilterIndex = 1;
     FontDialog = new TFontDialog(this);
     FontDialog->setObjectName(QStringLiteral("FontDialog"));
     Timer1 = new TTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->SetOnTimer(Bind(this, &TfrmOnglet::Timer1Timer));
-
-    BuildPolicePage();
 
     SetBounds(238, 123, 536, 348);
     plbtnTrans->setFocus();  // first in tab order

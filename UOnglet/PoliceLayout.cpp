@@ -61,7 +61,4 @@ void TfrmOnglet::BuildPolicePage()
     btnPolice = Make<TButton>("btnPolice", tbshtPolice, {64, 232, 75, 25});
     btnPolice->SetCaption(QStringLiteral("Police"));
     btnPolice->OnClick = Bind(this, &TfrmOnglet::btnPoliceClick);
-
-    OpenDialog->Filter = QStringLiteral("fichier texte|*.txt|fichier html|*.html");
-    OpenDialog->FilterIndex = 1;
 }
