@@ -1,4 +1,3 @@
-#include "Random.h"
 #include "TestRegistry.h"
 #include "UOnglet/Onglet.h"
 #include "UPrincipale/Principale.h"
@@ -12,12 +11,6 @@ class LangagePageTest : public QObject {
 private slots:
     void initTestCase() { Windows::CreateProgramWindows(); }
 
-    void cleanup()
-    {
-        SetRandomHook({});
-        SetRandomizeClockHook({});
-    }
-
     void labelIsEmptyUntilTheFirstClick()
     {
         QVERIFY(frmOnglet->lblJour->Caption().isEmpty());
@@ -26,7 +19,7 @@ private slots:
     // Through the main window's command, as a user would.
     void theCommandShowsThePageWhereSpaceDrawsADay()
     {
-        SetRandomHook([](int) { return 5; });
+        const RandomDrawAnswer saturday([](int) { return 5; });
         TTabSheet* shownPage = nullptr;
         QString caption;
         QRect labelBounds;
@@ -34,7 +27,7 @@ private slots:
             shownPage = frmOnglet->PageControl->ActivePage();
             frmOnglet->btnJour->setFocus();
             QTest::keyClick(frmOnglet->btnJour, Qt::Key_Space);
-            Windows::Settle();
+            Settle();
             caption = frmOnglet->lblJour->Caption();
             labelBounds = frmOnglet->lblJour->geometry();
         }));
@@ -65,7 +58,7 @@ private slots:
         QFETCH(int, draw);
         QFETCH(QString, caption);
         QList<int> ranges;
-        SetRandomHook([&](int range) {
+        const RandomDrawAnswer drawn([&](int range) {
             ranges << range;
             return draw;
         });
@@ -86,12 +79,15 @@ private slots:
         };
         // A clock standing still gives the same day every time: nothing is
         // carried over from one click to the next.
-        SetRandomizeClockHook([] { return std::uint64_t(123456789); });
-        const QStringList still = captionsOfClicks(20);
+        QStringList still;
+        {
+            const RandomizeClockAnswer standingStill([] { return std::uint64_t(123456789); });
+            still = captionsOfClicks(20);
+        }
         QCOMPARE(QSet<QString>(still.begin(), still.end()).size(), 1);
 
         std::uint64_t ticks = 0;
-        SetRandomizeClockHook([&] { return ticks += 1000; });
+        const RandomizeClockAnswer clockMoving([&] { return ticks += 1000; });
         const QStringList moving = captionsOfClicks(20);
         QVERIFY2(QSet<QString>(moving.begin(), moving.end()).size() > 1, qPrintable(moving.join('\n')));
     }

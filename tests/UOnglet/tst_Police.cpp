@@ -62,20 +62,6 @@ void Click(QWidget* control)
     QTest::mouseClick(control, Qt::LeftButton, {}, checkBox ? QPoint(6, control->height() / 2) : QPoint());
 }
 
-class DialogAnswers {
-public:
-    DialogAnswers(TFontDialog::Hook font, TOpenDialog::Hook open = {})
-    {
-        TFontDialog::SetHook(std::move(font));
-        TOpenDialog::SetHook(std::move(open));
-    }
-    ~DialogAnswers()
-    {
-        TFontDialog::SetHook({});
-        TOpenDialog::SetHook({});
-    }
-};
-
 // Names the file in the open dialog and accepts it, as a user would.
 TOpenDialog::Hook Choose(const QString& fileName)
 {
@@ -219,7 +205,7 @@ private slots:
         CheckBoxes(TFontStyles(boxesBefore));
         const TFont before = FontOf(frmOnglet);
         TFontChoice offered;
-        const DialogAnswers answers([&](TFontChooser& chooser) {
+        const FontDialogAnswer chosen([&](TFontChooser& chooser) {
             offered = chooser.Offered();
             return answer(chooser);
         });
@@ -320,7 +306,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, memo);
         QFETCH(QString, afterAppend);
-        const DialogAnswers answers({}, Choose(WriteFixture(folder_, content)));
+        const OpenDialogAnswer answer(Choose(WriteFixture(folder_, content)));
         Click(frmOnglet->btnFichier);
         QCOMPARE(frmOnglet->memPolice->Lines().Text(), memo);
         frmOnglet->lsPolice->SetItemIndex(2);
@@ -347,7 +333,7 @@ private slots:
         QVERIFY(huge.resize(TMemo::Capacity + 1));  // sparse: no disk space used
         const QString fileName = name.startsWith(u'/') ? name : folder_.filePath(name);
         const MessageBoxRecorder recorder;
-        const DialogAnswers answers({}, Choose(fileName));
+        const OpenDialogAnswer answer(Choose(fileName));
 
         Click(frmOnglet->btnFichier);
 
@@ -368,7 +354,7 @@ private slots:
     void cancelledLoadChangesNothing()
     {
         const MessageBoxRecorder recorder;
-        const DialogAnswers answers({}, [](QFileDialog&) { return false; });
+        const OpenDialogAnswer answer([](QFileDialog&) { return false; });
         Click(frmOnglet->btnFichier);
         QVERIFY(recorder.boxes.empty());
         QCOMPARE(frmOnglet->memPolice->Lines().Text(), startingMemo);

@@ -94,7 +94,7 @@ private slots:
                 // What the windowing system would deliver to the main window.
                 QTest::keyClick(frmPrincipale->windowHandle(), key, Qt::ControlModifier);
             }
-            Windows::Settle();
+            Settle();
             pageAfterKeys = frmOnglet->PageControl->ActivePage()->objectName();
             stillShown = frmOnglet->isVisible();
         }));
@@ -123,7 +123,7 @@ private slots:
         QVERIFY(Windows::WhileModal([] { frmPrincipale->actnGeo->Execute(); }, [&] {
             QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
                 frmPrincipale->windowHandle());
-            Windows::Settle();
+            Settle();
             stillShown = frmOnglet->isVisible();
         }));
         QVERIFY(stillShown);
@@ -153,7 +153,7 @@ private slots:
     void chosingOngletsDoesNothing()
     {
         frmPrincipale->Onglets->trigger();
-        Windows::Settle();
+        Settle();
         QVERIFY(!frmOnglet->isVisible());
     }
 

@@ -19,7 +19,7 @@ QString FirstPanel()
 void PointAt(QWidget* widget, QPoint position)
 {
     QCursor::setPos(widget->mapToGlobal(position));
-    Windows::Settle();
+    Settle();
 }
 
 void PointAtCentre(QWidget* widget)
@@ -38,14 +38,14 @@ void RightClick(QWidget* widget, QPoint position)
 {
     QWidget* window = widget->window();
     QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, widget->mapTo(window, position));
-    Windows::Settle();
+    Settle();
 }
 
 void CloseMenus()
 {
     while (QMenu* menu = OpenMenu())
         menu->close();
-    Windows::Settle();
+    Settle();
 }
 }  // namespace
 
@@ -114,9 +114,9 @@ private slots:
         QFETCH(QString, hint);
         QMenu* voir = frmPrincipale->Voir->Submenu();
         voir->popup(frmPrincipale->mapToGlobal(QPoint(40, 20)));
-        Windows::Settle();
+        Settle();
         voir->setActiveAction(frmPrincipale->findChild<QAction*>(item));
-        Windows::Settle();
+        Settle();
         QCOMPARE(FirstPanel(), hint);
         CloseMenus();
         QCOMPARE(FirstPanel(), QString());
@@ -126,12 +126,12 @@ private slots:
     {
         PointAtCentre(frmPrincipale->tlbtnGeo);
         frmPrincipale->menuContextuel->popup(frmPrincipale->mapToGlobal(QPoint(50, 50)));
-        Windows::Settle();
+        Settle();
         frmPrincipale->menuContextuel->setActiveAction(frmPrincipale->mctOuvrir);
-        Windows::Settle();
+        Settle();
         QCOMPARE(FirstPanel(), QStringLiteral("Ouvrir fenetre Onglet"));
         frmPrincipale->menuContextuel->setActiveAction(frmPrincipale->mctOnglets);
-        Windows::Settle();
+        Settle();
         QCOMPARE(FirstPanel(), QString());
     }
 
@@ -173,7 +173,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QTest::keyClick(frmPrincipale, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        Windows::Settle();
+        Settle();
         QCOMPARE(OpenMenu(), frmPrincipale->menuContextuel);
         QCOMPARE(frmPrincipale->menuContextuel->pos(), frmPrincipale->Client()->mapToGlobal(QPoint(0, 0)));
     }
@@ -182,23 +182,23 @@ private slots:
     {
         QMenu* voir = frmPrincipale->Voir->Submenu();
         voir->popup(frmPrincipale->mapToGlobal(QPoint(40, 20)));
-        Windows::Settle();
+        Settle();
         QTest::keyClick(voir, Qt::Key_N);
-        Windows::Settle();
+        Settle();
         QCOMPARE(OpenMenu(), frmPrincipale->Onglet->Submenu());
         CloseMenus();
 
         voir->popup(frmPrincipale->mapToGlobal(QPoint(40, 20)));
-        Windows::Settle();
+        Settle();
         QTest::keyClick(voir, Qt::Key_O);  // chooses "Onglets", which does nothing
-        Windows::Settle();
+        Settle();
         QVERIFY(!OpenMenu());
         QVERIFY(!frmOnglet->isVisible());
 
         frmPrincipale->menuContextuel->popup(frmPrincipale->mapToGlobal(QPoint(50, 50)));
-        Windows::Settle();
+        Settle();
         QTest::keyClick(frmPrincipale->menuContextuel, Qt::Key_N);
-        Windows::Settle();
+        Settle();
         QCOMPARE(OpenMenu(), frmPrincipale->mctOnglets->Submenu());
     }
 
@@ -208,7 +208,7 @@ private slots:
         QWindow* window = frmPrincipale->windowHandle();
         QTest::mouseMove(window, button->mapTo(frmPrincipale, QPoint(5, 5)));
         QTest::mouseMove(window, button->mapTo(frmPrincipale, QPoint(6, 6)));
-        Windows::Settle(200);
+        Settle(200);
         QVERIFY(!QToolTip::isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 1000);
         QCOMPARE(QToolTip::text(), QStringLiteral("Ouvrir onglet Géographie (Ctrl+G)"));
@@ -223,7 +223,7 @@ private slots:
         const QSize original = frmPrincipale->size();
         for (int width : {536, 800}) {
             frmPrincipale->resize(width, original.height());
-            Windows::Settle();
+            Settle();
             QCOMPARE(bar->width(), width);
             QCOMPARE(frmPrincipale->ControlBar->width(), width);
             QCOMPARE(panels[0]->geometry(), QRect(0, 1, 300, bar->height() - 1));

@@ -1,9 +1,9 @@
+#include "Answers.h"
 #include "DragDrop.h"
 #include "Forms.h"
 #include "ListBoxes.h"
 #include "Mouse.h"
 #include "TestRegistry.h"
-#include "Windows.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -185,6 +185,8 @@ private slots:
             QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), bench.source->viewport()->mapToGlobal(QPointF(5, 5)),
                              Qt::NoButton, Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(bench.source->viewport(), &move);
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown ending: ") + ending));
         }
 
         QVERIFY(!Dragging());
@@ -277,15 +279,15 @@ private slots:
         DragBench bench;
         if (failing == "drop")
             bench.target->OnDragDrop = [](TObject*, TObject*, int, int) { RaiseListIndexError(-1); };
-        else
+        else if (failing == "over")
             bench.target->OnDragOver = [](TObject*, TObject*, int, int, TDragState, bool&) { RaiseListIndexError(7); };
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown failing handler: ") + failing));
         bool dragOverWhenShown = true;
         const QCursor* cursorWhenShown = nullptr;
-        MessageBoxRecorder recorder;  // takes the hook off when done
-        SetMessageBoxHook([&](const MessageBoxRequest& request) {
+        const MessageBoxRecorder recorder([&](const MessageBoxRequest&) {
             dragOverWhenShown = !Dragging();
             cursorWhenShown = QApplication::overrideCursor();
-            recorder.boxes.push_back(request);
         });
         HeldMouse mouse;
         bench.DragOverTarget(mouse);

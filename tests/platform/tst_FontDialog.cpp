@@ -1,3 +1,4 @@
+#include "Answers.h"
 #include "FileDialogs.h"
 #include "FontChooser.h"
 #include "TestRegistry.h"
@@ -14,13 +15,6 @@ TFont Font(const QString& family, int pointSize, TFontStyles style = {}, QColor 
     font.Charset = charset;
     return font;
 }
-
-// Answers the next use of the font dialog, then lets the dialog show again.
-class FontDialogAnswer {
-public:
-    explicit FontDialogAnswer(TFontDialog::Hook hook) { TFontDialog::SetHook(std::move(hook)); }
-    ~FontDialogAnswer() { TFontDialog::SetHook({}); }
-};
 }  // namespace
 
 class FontDialogTest : public QObject {

@@ -1,3 +1,4 @@
+#include "Answers.h"
 #include "FileDialogs.h"
 #include "TestRegistry.h"
 
@@ -10,13 +11,6 @@
 #include <QTimer>
 
 namespace {
-// Answers the next uses of the open dialog, then lets the dialog show again.
-class OpenDialogAnswer {
-public:
-    explicit OpenDialogAnswer(TOpenDialog::Hook hook) { TOpenDialog::SetHook(std::move(hook)); }
-    ~OpenDialogAnswer() { TOpenDialog::SetHook({}); }
-};
-
 bool Choose(QFileDialog& dialog, const QString& fileName, int filterIndex)
 {
     dialog.selectNameFilter(dialog.nameFilters().at(filterIndex - 1));

@@ -1,7 +1,7 @@
+#include "Answers.h"
 #include "Exceptions.h"
 #include "TestRegistry.h"
 #include "Timers.h"
-#include "Windows.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -30,10 +30,7 @@ private slots:
         int open = 0;
         int mostOpenAtOnce = 0;
         int shown = 0;
-        struct HookReset {
-            ~HookReset() { SetMessageBoxHook({}); }
-        } hookReset;
-        SetMessageBoxHook([&](const MessageBoxRequest&) {
+        const MessageBoxAnswer answer([&](const MessageBoxRequest&) {
             mostOpenAtOnce = std::max(mostOpenAtOnce, ++open);
             // The box's own loop runs here, and ticks keep falling due.
             QEventLoop box;

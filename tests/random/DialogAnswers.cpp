@@ -49,14 +49,6 @@ DialogAnswers::DialogAnswers()
         names_ << file.fileName();
     }
     names_ << folder_.filePath(QStringLiteral("absent.txt")) << folder_.path();
-    TOpenDialog::SetHook([this](QFileDialog& dialog) { return AnswerOpenDialog(dialog); });
-    TFontDialog::SetHook([this](TFontChooser& dialog) { return AnswerFontDialog(dialog); });
-}
-
-DialogAnswers::~DialogAnswers()
-{
-    TOpenDialog::SetHook({});
-    TFontDialog::SetHook({});
 }
 
 // Cancels, accepts the name it offers, or names a file, the folder or a

@@ -5,6 +5,8 @@
 // files of every kind the memo must take, a folder and a name that does not
 // exist.
 
+#include "Answers.h"
+
 #include <QStringList>
 #include <QTemporaryDir>
 #include <random>
@@ -12,7 +14,6 @@
 class DialogAnswers {
 public:
     DialogAnswers();
-    ~DialogAnswers();
 
     // The answers of the dialogs that the next action opens.
     void Use(quint32 answer) { random_.seed(answer); }
@@ -25,4 +26,6 @@ private:
     QTemporaryDir folder_;
     QStringList names_;
     std::mt19937 random_;
+    OpenDialogAnswer openDialog_{[this](QFileDialog& dialog) { return AnswerOpenDialog(dialog); }};
+    FontDialogAnswer fontDialog_{[this](TFontChooser& dialog) { return AnswerFontDialog(dialog); }};
 };

@@ -1,11 +1,11 @@
 #pragma once
 // Helpers for tests that drive the program's real windows.
 
-#include "Dialogs.h"
+#include "Answers.h"
+#include "Settle.h"
 
 #include <QStringList>
 #include <functional>
-#include <vector>
 
 class TfrmPrincipale;
 class TfrmOnglet;
@@ -14,9 +14,6 @@ class QWidget;
 namespace Windows {
 // Creates both windows once, as start-up does, and shows the main window.
 void CreateProgramWindows();
-// Runs a real event loop briefly, so posted work, timers and the idle-time
-// hint flow all happen.
-void Settle(int milliseconds = 30);
 // Closes the tab window if it is shown, as its close box would.
 void CloseTabWindow();
 // The names of the tab window's arrows that are down.
@@ -26,12 +23,3 @@ QStringList ArrowsDown();
 // whether inside ran.
 bool WhileModal(const std::function<void()>& trigger, const std::function<void()>& inside);
 }  // namespace Windows
-
-// Records the message boxes shown while it lives instead of showing them.
-class MessageBoxRecorder {
-public:
-    MessageBoxRecorder();
-    ~MessageBoxRecorder();
-    std::vector<MessageBoxRequest> boxes;
-    QStringList Texts() const;
-};

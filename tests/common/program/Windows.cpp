@@ -1,10 +1,9 @@
 #include "Windows.h"
 
-#include "Application.h"
 #include "UOnglet/Onglet.h"
 #include "UPrincipale/Principale.h"
+#include "program/ProgramForms.h"
 
-#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 
@@ -12,18 +11,10 @@ void Windows::CreateProgramWindows()
 {
     if (frmPrincipale)
         return;
-    Application->CreateForm(frmPrincipale);
-    Application->CreateForm(frmOnglet);
+    CreateProgramForms();
     frmPrincipale->show();
     frmPrincipale->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(frmPrincipale));
-}
-
-void Windows::Settle(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 namespace {
@@ -71,24 +62,6 @@ void Windows::CloseTabWindow()
 {
     if (frmOnglet->isVisible())
         frmOnglet->close();
-}
-
-MessageBoxRecorder::MessageBoxRecorder()
-{
-    SetMessageBoxHook([this](const MessageBoxRequest& request) { boxes.push_back(request); });
-}
-
-MessageBoxRecorder::~MessageBoxRecorder()
-{
-    SetMessageBoxHook({});
-}
-
-QStringList MessageBoxRecorder::Texts() const
-{
-    QStringList texts;
-    for (const MessageBoxRequest& box : boxes)
-        texts << box.text;
-    return texts;
 }
 
 QStringList Windows::ArrowsDown()

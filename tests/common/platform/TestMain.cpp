@@ -26,11 +26,18 @@ int main(int argc, char** argv)
             arguments << QString::fromLocal8Bit(argv[i]);
     }
     int failures = 0;
+    bool ranAny = false;
     for (const auto& [name, factory] : TestRegistry::All()) {
         if (!onlyClass.isEmpty() && onlyClass != QLatin1String(name))
             continue;
         std::unique_ptr<QObject> test = factory();
         failures += QTest::qExec(test.get(), arguments);
+        ranAny = true;
+    }
+    // A misspelt or renamed class must not pass by testing nothing.
+    if (!ranAny) {
+        qCritical("No test class named \"%s\" in this executable.", qPrintable(onlyClass));
+        return 1;
     }
     return failures == 0 ? 0 : 1;
 }
