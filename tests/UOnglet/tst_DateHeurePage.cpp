@@ -202,9 +202,11 @@ private slots:
         if (how == QLatin1String("click")) {
             const QPoint third = calendar->visualRect(calendar->model()->index(1, 4)).center();
             QTest::mouseClick(calendar->viewport(), Qt::LeftButton, {}, third);
-        } else {
+        } else if (how == QLatin1String("left")) {
             calendar->setFocus();
             QTest::keyClick(calendar, Qt::Key_Left);
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown way to pick: ") + how));
         }
         QCOMPARE(recorder.dates.size(), 1);
         QCOMPARE(Sentence(), SentenceStart + sentence);

@@ -89,8 +89,11 @@ class DragDropFrameTest : public QObject {
             position = {10, 10};
             return frmOnglet->plbtnTrans;
         }
-        position = {-4000, -4000};  // outside every window
-        return nullptr;
+        if (where == "outside") {
+            position = {-4000, -4000};  // outside every window
+            return nullptr;
+        }
+        qFatal("No place named \"%s\" in this test.", qPrintable(where));
     }
 
 private slots:

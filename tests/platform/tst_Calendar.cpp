@@ -195,8 +195,10 @@ private slots:
             calendar.SetDay(value);
         else if (element == QLatin1String("Month"))
             calendar.SetMonth(value);
-        else
+        else if (element == QLatin1String("Year"))
             calendar.SetYear(value);
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown element: ") + element));
 
         if (expected == DateOf(start)) {
             QVERIFY(fixture.changes.isEmpty());
@@ -232,6 +234,7 @@ private slots:
             {QStringLiteral("Month 2"), [&] { calendar.SetMonth(2); }},
             {QStringLiteral("Year 2009"), [&] { calendar.SetYear(2009); }},
         };
+        QVERIFY2(steps.contains(step), qPrintable(QStringLiteral("unknown step: ") + step));
         QVERIFY_THROWS_EXCEPTION(EConvertError, steps[step]());
         QCOMPARE(DateOf(calendar.CalendarDate()), start);
         QCOMPARE(fixture.Rows(), rows);

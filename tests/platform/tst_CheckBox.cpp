@@ -37,8 +37,10 @@ private slots:
             QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(8, 8));
         else if (action == u"space")
             QTest::keyClick(&box, Qt::Key_Space);
-        else
+        else if (action == u"check" || action == u"uncheck")
             box.SetChecked(action == u"check");
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown action: ") + action));
         QCOMPARE(box.Checked(), checkedAfter);
         QCOMPARE(raised, clicks);
     }

@@ -65,8 +65,10 @@ private slots:
             memo.Lines().Insert(index, QStringLiteral("3"));
         else if (operation == u"put")
             memo.Lines().Put(index, QStringLiteral("3"));
-        else
+        else if (operation == u"delete")
             memo.Lines().Delete(index);
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown operation: ") + operation));
         QCOMPARE(memo.Lines().Text(), expected);
     }
 

@@ -179,8 +179,10 @@ private slots:
             g.group.Items().Delete(6);
         else if (change == "font")
             g.group.setFont(QFont(DefaultFont().family(), 20));
-        else
+        else if (change == "resize")
             g.group.resize(400, 300);
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown change: ") + change));
         QVERIFY(g.group.Buttons(0)->geometry() != firstBefore);
         QVERIFY(g.ArrangedByTheRule());
     }
