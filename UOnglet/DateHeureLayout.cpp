@@ -22,6 +22,7 @@ void TfrmOnglet::BuildDateHeurePage()
         QString caption;
         QString meaning;
     };
+    // clang-format off
     //        button         name            left  caption                  meaning for screen readers
     for (const Step& step : {Step{sbtnPrevYear,  "sbtnPrevYear",  120, QStringLiteral("<<"), QStringLiteral("Année précédente")},
                              Step{sbtnPrevMonth, "sbtnPrevMonth", 152, QStringLiteral("<"),  QStringLiteral("Mois précédent")},
@@ -32,6 +33,7 @@ void TfrmOnglet::BuildDateHeurePage()
         step.button->setAccessibleDescription(step.meaning);
         step.button->OnClick = Bind(this, &TfrmOnglet::sbtnDateHeureClick);
     }
+    // clang-format on
 
     gbHeure = Make<TGroupBox>("gbHeure", tbshtDateHeure, {400, 88, 121, 73});
     gbHeure->SetCaption(QStringLiteral("Heure courante"));

@@ -2,6 +2,7 @@
 
 QString DayName(WeekDay day)
 {
+    // clang-format off
     switch (day) {
     case WeekDay::Monday:    return QStringLiteral("Lundi");
     case WeekDay::Tuesday:   return QStringLiteral("Mardi");
@@ -11,5 +12,6 @@ QString DayName(WeekDay day)
     case WeekDay::Saturday:  return QStringLiteral("Samedi");
     case WeekDay::Sunday:    return QStringLiteral("Dimanche");
     }
+    // clang-format on
     return {};
 }

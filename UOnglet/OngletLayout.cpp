@@ -34,6 +34,7 @@ void TfrmOnglet::BuildLayout()
         QString glyph;
         QString spokenName;
     };
+    // clang-format off
     //        button      name          left  glyph                                        spoken name
     for (const Arrow& arrow : {Arrow{SpBtnLeft,  "SpBtnLeft",   32, QStringLiteral(":/resources/glyphs/arrow-left.svg"),  QStringLiteral("Flèche gauche")},
                                Arrow{SpBtnUp,    "SpBtnUp",     64, QStringLiteral(":/resources/glyphs/arrow-up.svg"),    QStringLiteral("Flèche haut")},
@@ -45,14 +46,17 @@ void TfrmOnglet::BuildLayout()
         arrow.button->setAccessibleName(arrow.spokenName);
         arrow.button->OnClick = Bind(this, &TfrmOnglet::SpBtnClick);
     }
+    // clang-format on
 
     PageControl = Make<TPageControl>("PageControl", Client(), {0, 33, 536, 296});
     SetAlign(PageControl, alClient);
+    // clang-format off
     tbshtPolice    = Page("tbshtPolice", QStringLiteral("&Police"));
     tbshtDateHeure = Page("tbshtDateHeure", QStringLiteral("&Date && Heure"));
     tbshtGeo       = Page("tbshtGeo", QStringLiteral("&Géographie"));
     tbshtLangage   = Page("tbshtLangage", QStringLiteral("&Langage Pascal"));
     tbshtDragDrop  = Page("tbshtDragDrop", QStringLiteral("D&rag and Drop"));
+    // clang-format on
     PageControl->SetActivePage(tbshtGeo);
     BuildPolicePage();
     BuildDateHeurePage();

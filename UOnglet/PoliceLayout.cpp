@@ -15,6 +15,7 @@ void TfrmOnglet::BuildPolicePage()
         QString caption;
         TFontStyle style;
     };
+    // clang-format off
     //                               box         name          top  caption                          own style
     for (const StyleBox& styleBox : {StyleBox{ckGras,     "ckGras",     16, QStringLiteral("Gras"),     fsBold},
                                      StyleBox{ckItalique, "ckItalique", 40, QStringLiteral("Italique"), fsItalic},
@@ -27,6 +28,7 @@ void TfrmOnglet::BuildPolicePage()
         SetOwnFont(styleBox.box, own);
         styleBox.box->OnClick = Bind(this, &TfrmOnglet::ckClick);
     }
+    // clang-format on
 
     pnPolice = Make<TPanel>("pnPolice", tbshtPolice, {208, 16, 305, 241});
 

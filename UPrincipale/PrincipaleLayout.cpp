@@ -36,6 +36,7 @@ void TfrmPrincipale::BuildLayout()
     actionList->Images = imageList;
 
     using F = TfrmPrincipale;
+    // clang-format off
     //                     name           caption                   hint (short = long)               image  shortcut
     actnOuvrir  = Command("actnOuvrir",  QStringLiteral("&Ouvrir"),         QStringLiteral("Ouvrir fenetre Onglet"),        126, QKeySequence(QStringLiteral("Ctrl+O")), &F::actnOuvrirExecute);
     actnQuitter = Command("actnQuitter", QStringLiteral("&Quitter"),        QStringLiteral("Quitter l'application"),         90, QKeySequence(QStringLiteral("Ctrl+Q")), &F::actnQuitterExecute);
@@ -44,10 +45,12 @@ void TfrmPrincipale::BuildLayout()
     actnGeo     = Command("actnGeo",     QStringLiteral("&Géographie"),     QStringLiteral("Ouvrir onglet Géographie"),     146, QKeySequence(QStringLiteral("Ctrl+G")), &F::actnGeoExecute);
     actnLangage = Command("actnLangage", QStringLiteral("&Langage Pascal"), QStringLiteral("Ouvrir onglet Langage Pascal"), 252, QKeySequence(QStringLiteral("Ctrl+L")), &F::actnLangageExecute);
     actnDrag    = Command("actnDrag",    QStringLiteral("D&rag and Drop"),  QStringLiteral("Ouvrir onglet Drag and Drop"),  200, QKeySequence(QStringLiteral("Ctrl+R")), &F::actnDragExecute);
+    // clang-format on
 
     menuPrincipal = new TMainMenu(this);
     menuPrincipal->setObjectName(QStringLiteral("menuPrincipal"));
     SetMenu(menuPrincipal);
+    // clang-format off
     Fichier  = menuPrincipal->Add(NewItem("Fichier", QStringLiteral("&Fichier")));
     Ouvrir   = Fichier->Add(NewItem("Ouvrir", actnOuvrir));
     Quitter  = Fichier->Add(NewItem("Quitter", actnQuitter));
@@ -59,10 +62,12 @@ void TfrmPrincipale::BuildLayout()
     Geo      = Onglet->Add(NewItem("Geo", actnGeo));
     Language = Onglet->Add(NewItem("Language", actnLangage));
     Drag     = Onglet->Add(NewItem("Drag", actnDrag));
+    // clang-format on
 
     menuContextuel = new TPopupMenu(this);
     menuContextuel->setObjectName(QStringLiteral("menuContextuel"));
     PopupMenu = menuContextuel;
+    // clang-format off
     mctOuvrir  = menuContextuel->Add(NewItem("mctOuvrir", actnOuvrir));
     mctQuitter = menuContextuel->Add(NewItem("mctQuitter", actnQuitter));
     N1         = menuContextuel->Add(NewItem("N1", QStringLiteral("-")));
@@ -72,6 +77,7 @@ void TfrmPrincipale::BuildLayout()
     mctGeo     = mctOnglets->Add(NewItem("mctGeo", actnGeo));
     mctLangage = mctOnglets->Add(NewItem("mctLangage", actnLangage));
     mctDrag    = mctOnglets->Add(NewItem("mctDrag", actnDrag));
+    // clang-format on
 
     stbrAide = Make<TStatusBar>("stbrAide", Client(), {0, 310, 536, 19});
     SetAlign(stbrAide, alBottom);
@@ -84,17 +90,21 @@ void TfrmPrincipale::BuildLayout()
     tlbfFichier = Make<TToolBar>("tlbfFichier", ControlBar, {11, 2, 54, 26});
     tlbfFichier->SetCaption(QStringLiteral("tlbfFichier"));
     ControlBar->AddBand(tlbfFichier);
+    // clang-format off
     tlbtnOuvrir  = ToolButton("tlbtnOuvrir", tlbfFichier, 0, actnOuvrir);
     tlbtnQuitter = ToolButton("tlbtnQuitter", tlbfFichier, 23, actnQuitter);
+    // clang-format on
 
     tlbrVoir = Make<TToolBar>("tlbrVoir", ControlBar, {81, 2, 121, 26});
     tlbrVoir->SetCaption(QStringLiteral("tlbrVoir"));
     ControlBar->AddBand(tlbrVoir);
+    // clang-format off
     tlbtnPolice  = ToolButton("tlbtnPolice", tlbrVoir, 0, actnPolice);
     tlbtnDate    = ToolButton("tlbtnDate", tlbrVoir, 23, actnDate);
     tlbtnGeo     = ToolButton("tlbtnGeo", tlbrVoir, 46, actnGeo);
     tlbtnLangage = ToolButton("tlbtnLangage", tlbrVoir, 69, actnLangage);
     tlbtnDrag    = ToolButton("tlbtnDrag", tlbrVoir, 92, actnDrag);
+    // clang-format on
 
     SetBounds(199, 125, 536, 329);
 }

@@ -13,6 +13,7 @@ private slots:
         QTest::addColumn<QString>("lower");
         QTest::addColumn<QString>("normal");
         //                              name                   MAJUSCULE              minuscule              Normal
+        // clang-format off
         QTest::newRow("France")      << "France"            << "FRANCE"            << "france"            << "France";
         QTest::newRow("Norvége")     << "Norvége"           << "NORVÉGE"           << "norvége"           << "Norvége";
         QTest::newRow("Corée")       << "Corée"             << "CORÉE"             << "corée"             << "Corée";
@@ -30,6 +31,7 @@ private slots:
         QTest::newRow("ß has no single capital") << "ßa"    << "ßA"                << "ßa"                << "ßa";
         QTest::newRow("µ's capital is not in the code page") << "µm" << "µM"      << "µm"                << "µm";
         QTest::newRow("digits and signs stay") << "1er-€×÷!" << "1ER-€×÷!"         << "1er-€×÷!"          << "1er-€×÷!";
+        // clang-format on
     }
     void caseConversions()
     {
@@ -61,6 +63,7 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<bool>("same");
+        // clang-format off
         QTest::newRow("identical")         << "France" << "France"  << true;
         QTest::newRow("lower case")        << "France" << "france"  << true;
         QTest::newRow("capitals")          << "France" << "FRANCE"  << true;
@@ -78,6 +81,7 @@ private slots:
         QTest::newRow("ß is not ss")       << "ß"      << "ss"      << false;
         QTest::newRow("prefix")            << "Congo"  << "Con"     << false;
         QTest::newRow("empty and space")   << ""       << " "       << false;
+        // clang-format on
     }
     void sameCountry()
     {

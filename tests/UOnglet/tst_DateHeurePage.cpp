@@ -84,6 +84,7 @@ private slots:
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<QList<QDate>>("changes");
         QTest::addColumn<QString>("sentence");
+        // clang-format off
         QTest::newRow("> into a leap February")
             << QDate(2008, 1, 31) << QStringList{">"} << QList<QDate>{QDate(2008, 2, 29)}
             << "Vendredi 29 Février 2008";
@@ -110,6 +111,7 @@ private slots:
         QTest::newRow("the clamped day is not remembered")
             << QDate(2009, 1, 30) << QStringList{">", ">"} << QList<QDate>{QDate(2009, 2, 28), QDate(2009, 3, 28)}
             << "Samedi 28 Mars 2009";
+        // clang-format on
     }
     void navigation()
     {
@@ -142,10 +144,12 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("errors");
         const QStringList encodingError{QStringLiteral("Argument incorrect pour l'encodage de date.")};
+        // clang-format off
         QTest::newRow("> in December 9999") << QDate(9999, 12, 31) << ">" << encodingError;
         QTest::newRow(">> in 9999") << QDate(9999, 12, 31) << ">>" << encodingError;
         QTest::newRow("< in January 0001") << QDate(1, 1, 1) << "<" << encodingError;
         QTest::newRow("<< in the year 1 does nothing") << QDate(1, 1, 1) << "<<" << QStringList{};
+        // clang-format on
     }
     void rangeEdges()
     {
@@ -188,8 +192,10 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("sentence");
         // From 14 July 2008; the 3rd stands in column 4 of row 1.
+        // clang-format off
         QTest::newRow("a click on the 3rd") << "click" << "Jeudi 3 Juillet 2008";
         QTest::newRow("the arrow key left") << "left" << "Dimanche 13 Juillet 2008";
+        // clang-format on
     }
     void pickInTheGrid()
     {

@@ -34,6 +34,7 @@ private slots:
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("down");
+        // clang-format off
         QTest::newRow("down then up") << QStringList{"SpBtnDown", "SpBtnUp"}
                                       << "Vous avez cliqué sur : SpBtnUp" << "SpBtnUp";
         QTest::newRow("the arrow that is down stays down") << QStringList{"SpBtnLeft", "SpBtnLeft"}
@@ -42,6 +43,7 @@ private slots:
                                                        << "Transtipage incorrect" << "SpBtnRight";
         QTest::newRow("an arrow replaces the transtipage text") << QStringList{"plbtnTrans", "SpBtnDown"}
                                                                 << "Vous avez cliqué sur : SpBtnDown" << "SpBtnDown";
+        // clang-format on
     }
     void clicksOnArrowsAndTheButton()
     {
@@ -120,10 +122,12 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("to");
+        // clang-format off
         QTest::newRow("next from last") << "tbshtDragDrop" << int(Qt::ControlModifier) << "tbshtPolice";
         QTest::newRow("previous from first") << "tbshtPolice" << int(Qt::ControlModifier | Qt::ShiftModifier)
                                              << "tbshtDragDrop";
         QTest::newRow("next") << "tbshtGeo" << int(Qt::ControlModifier) << "tbshtLangage";
+        // clang-format on
     }
     void ctrlTabWrapsAroundThePages()
     {
@@ -193,7 +197,7 @@ private slots:
 
     void closingHidesAndKeepsEverything()
     {
-        QVERIFY(Windows::WhileModal([] { frmPrincipale->actnLangage->Execute(); }, [] {
+        QVERIFY(Windows::WhileModal(frmPrincipale->actnLangage, [] {
             QTest::mouseClick(frmOnglet->SpBtnRight, Qt::LeftButton);
         }));
         QVERIFY(!frmOnglet->isVisible());
@@ -202,7 +206,7 @@ private slots:
 
         QStringList arrows;
         QString status, page;
-        QVERIFY(Windows::WhileModal([] { frmPrincipale->actnOuvrir->Execute(); }, [&] {
+        QVERIFY(Windows::WhileModal(frmPrincipale->actnOuvrir, [&] {
             arrows = Windows::ArrowsDown();
             status = StatusText();
             page = ActivePage();
@@ -216,13 +220,13 @@ private slots:
     // last focused on that page.
     void aPageCommandPutsTheFocusOnThePagesFirstControl()
     {
-        QVERIFY(Windows::WhileModal([] { frmPrincipale->actnGeo->Execute(); }, [] {
+        QVERIFY(Windows::WhileModal(frmPrincipale->actnGeo, [] {
             QTest::mouseClick(frmOnglet->btnAjouter, Qt::LeftButton);
             QTest::keyClick(frmOnglet->focusWidget(), Qt::Key_P, Qt::AltModifier);
             QTest::mouseClick(frmOnglet->memPolice->viewport(), Qt::LeftButton);
         }));
         QWidget* focused = nullptr;
-        QVERIFY(Windows::WhileModal([] { frmPrincipale->actnGeo->Execute(); },
+        QVERIFY(Windows::WhileModal(frmPrincipale->actnGeo,
                                     [&] { focused = frmOnglet->focusWidget(); }));
         QVERIFY(focused);
         QVERIFY2(frmOnglet->rgPays->isAncestorOf(focused), qPrintable(focused->objectName()));
@@ -232,7 +236,7 @@ private slots:
     {
         int resultWhileShown = -1;
         bool mainBlockedWhileShown = false;
-        QVERIFY(Windows::WhileModal([] { frmPrincipale->actnGeo->Execute(); }, [&] {
+        QVERIFY(Windows::WhileModal(frmPrincipale->actnGeo, [&] {
             resultWhileShown = frmOnglet->ModalResult();
             mainBlockedWhileShown = BlockedByModalWindow(frmPrincipale);
         }));
@@ -243,7 +247,7 @@ private slots:
     void showingAVisibleWindowModallyIsRefused()
     {
         MessageBoxRecorder boxes;
-        QVERIFY(Windows::WhileModal([] { frmPrincipale->actnGeo->Execute(); }, [] {
+        QVERIFY(Windows::WhileModal(frmPrincipale->actnGeo, [] {
             frmPrincipale->actnDate->Execute();  // the tab window is already shown
         }));
         QCOMPARE(boxes.Texts(), QStringList{"Impossible de rendre modale une fenêtre visible."});
@@ -258,7 +262,7 @@ private slots:
         const TNotifyEvent handler = frmOnglet->plbtnTrans->OnClick;
         frmOnglet->plbtnTrans->OnClick = [](TObject*) { RaiseListIndexError(-1); };
         bool stillShown = false;
-        QVERIFY(Windows::WhileModal([] { frmPrincipale->actnGeo->Execute(); }, [&] {
+        QVERIFY(Windows::WhileModal(frmPrincipale->actnGeo, [&] {
             QTest::mouseClick(frmOnglet->plbtnTrans, Qt::LeftButton);
             stillShown = frmOnglet->isVisible();
         }));

@@ -70,6 +70,7 @@ private slots:
     {
         QTest::addColumn<QString>("pays");
         QTest::addColumn<bool>("added");
+        // clang-format off
         QTest::newRow("empty text")          << ""        << false;
         QTest::newRow("name present")        << "France"  << false;
         QTest::newRow("in lower case")       << "france"  << false;
@@ -80,6 +81,7 @@ private slots:
         QTest::newRow("with a trailing space") << "France " << true;
         QTest::newRow("one space")           << " "       << true;
         QTest::newRow("new country")         << "Italie"  << true;
+        // clang-format on
     }
     void ajouter()
     {
@@ -181,7 +183,7 @@ private slots:
         frmOnglet->hide();
         frmOnglet->PageControl->SetActivePage(frmOnglet->tbshtPolice);
         QString typed;
-        QVERIFY(Windows::WhileModal([] { frmPrincipale->actnGeo->Execute(); }, [&] {
+        QVERIFY(Windows::WhileModal(frmPrincipale->actnGeo, [&] {
             QCOMPARE(frmOnglet->PageControl->ActivePage(), frmOnglet->tbshtGeo);
             frmOnglet->cmbsPays->setFocus();
             QTest::keyClicks(frmOnglet->cmbsPays, QStringLiteral("ca"));
@@ -192,7 +194,7 @@ private slots:
         QCOMPARE(typed, QStringLiteral("canada"));
         QCOMPARE(Names(), startingNames_ + QStringList{"Canada"});
 
-        QVERIFY(Windows::WhileModal([] { frmPrincipale->actnOuvrir->Execute(); }, [] {}));
+        QVERIFY(Windows::WhileModal(frmPrincipale->actnOuvrir, [] {}));
         QCOMPARE(Names(), startingNames_ + QStringList{"Canada"});
         QCOMPARE(frmOnglet->cmbsPays->Text(), QStringLiteral("canada"));
     }

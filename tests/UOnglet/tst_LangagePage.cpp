@@ -23,7 +23,7 @@ private slots:
         TTabSheet* shownPage = nullptr;
         QString caption;
         QRect labelBounds;
-        QVERIFY(Windows::WhileModal([] { frmPrincipale->actnLangage->Execute(); }, [&] {
+        QVERIFY(Windows::WhileModal(frmPrincipale->actnLangage, [&] {
             shownPage = frmOnglet->PageControl->ActivePage();
             frmOnglet->btnJour->setFocus();
             QTest::keyClick(frmOnglet->btnJour, Qt::Key_Space);

@@ -160,33 +160,41 @@ private slots:
         QTest::addColumn<QColor>("color");
         const QString startFamily = DefaultFont().family();
         const QColor startColor = TFont().Color;
+        // clang-format off
         QTest::newRow("bold, italic and underline chosen, no box checked")
             << 0
             << TFontDialog::Hook([](TFontChooser& chooser) {
+        // clang-format on
                    chooser.SelectStyle(QFont::Bold, true);
                    chooser.SetEffects(true, false);
                    return true;
                })
             << int(fsBold | fsItalic | fsUnderline) << startFamily << 8 << startColor;
+        // clang-format off
         QTest::newRow("no style chosen while Gras and Italique are checked")
             << int(fsBold | fsItalic)
             << TFontDialog::Hook([](TFontChooser& chooser) {
+        // clang-format on
                    chooser.SelectStyle(QFont::Normal, false);
                    return true;
                })
             << 0 << startFamily << 8 << startColor;
+        // clang-format off
         QTest::newRow("face, size and colour chosen, styles left")
             << int(fsBold | fsStrikeOut)
             << TFontDialog::Hook([](TFontChooser& chooser) {
+        // clang-format on
                    chooser.SelectFace(QStringLiteral("Liberation Serif"));
                    chooser.SetPointSize(12);
                    chooser.SelectColor(QColor(0x008000));
                    return true;
                })
             << int(fsBold | fsStrikeOut) << "Liberation Serif" << 12 << QColor(0x008000);
+        // clang-format off
         QTest::newRow("cancelled")
             << int(fsItalic)
             << TFontDialog::Hook([](TFontChooser& chooser) {
+        // clang-format on
                    chooser.SelectFace(QStringLiteral("Liberation Serif"));
                    chooser.SelectStyle(QFont::Bold, false);
                    chooser.SelectColor(QColor(0x008000));
@@ -254,11 +262,13 @@ private slots:
         QTest::addColumn<QString>("typedAtEnd");
         QTest::addColumn<int>("presses");
         QTest::addColumn<QString>("expected");
+        // clang-format off
         QTest::newRow("starting memo") << startingMemo << "" << 1 << startingMemo + "3\r\n";
         QTest::newRow("starting memo, twice") << startingMemo << "" << 2 << startingMemo + "3\r\n3\r\n";
         QTest::newRow("after a typed word") << startingMemo << "xyz" << 1 << startingMemo + "xyz\r\n3";
         QTest::newRow("after a typed word, twice") << startingMemo << "xyz" << 2 << startingMemo + "xyz\r\n3\r\n3";
         QTest::newRow("empty memo") << "" << "" << 1 << "3\r\n";
+        // clang-format on
     }
     void memoAppend()
     {
@@ -295,11 +305,13 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("memo");
         QTest::addColumn<QString>("afterAppend");
+        // clang-format off
         QTest::newRow("lines ended by LF") << QByteArray("un\ndeux\n") << "un\r\ndeux\r\n" << "un\r\ndeux\r\n3\r\n";
         QTest::newRow("lines separated by CR, no final break") << QByteArray("un\rdeux") << "un\r\ndeux"
                                                                << "un\r\ndeux\r\n3";
         QTest::newRow("empty file") << QByteArray() << "" << "3\r\n";
         QTest::newRow("zero byte ends the text") << QByteArray("un\r\nde\0ux", 9) << "un\r\nde" << "un\r\nde\r\n3";
+        // clang-format on
     }
     void loadsFile()
     {
@@ -318,11 +330,13 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");  // %1: the full path; "…" stands for the system's reason
+        // clang-format off
         QTest::newRow("name of a missing file") << "manquant.txt" << "Impossible d'ouvrir le fichier \"%1\". ….";
         QTest::newRow("pipe") << "tube" << "Impossible d'ouvrir le fichier \"%1\". Ce n'est pas un fichier ordinaire.";
         QTest::newRow("endless device") << "/dev/zero"
                                         << "Impossible d'ouvrir le fichier \"%1\". Ce n'est pas un fichier ordinaire.";
         QTest::newRow("over the memo's capacity") << "enorme.txt" << "Le texte dépasse la capacité du mémo.";
+        // clang-format on
     }
     void loadFailureKeepsMemo()
     {

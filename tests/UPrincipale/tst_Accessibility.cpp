@@ -84,6 +84,7 @@ private slots:
     {
         QTest::addColumn<Widget>("widget");
         QTest::addColumn<QAccessible::Role>("role");
+        // clang-format off
         QTest::newRow("main window") << Widget([] { return frmPrincipale; }) << QAccessible::Window;
         QTest::newRow("tab window") << Widget([] { return frmOnglet; }) << QAccessible::Dialog;
         QTest::newRow("main status bar") << Widget([] { return frmPrincipale->stbrAide; }) << QAccessible::StatusBar;
@@ -94,6 +95,7 @@ private slots:
         QTest::newRow("frame") << Widget([]() -> QWidget* { return frmOnglet->findChild<TcdrDragDrop*>(); })
                                << QAccessible::Pane;
         QTest::newRow("arrow") << Widget([] { return frmOnglet->SpBtnLeft; }) << QAccessible::RadioButton;
+        // clang-format on
     }
     void everyElementHasTheRoleOfItsKind()
     {
@@ -115,7 +117,7 @@ private slots:
 
     void theArrowDownIsTheOneChecked()
     {
-        QVERIFY(Windows::WhileModal([] { frmPrincipale->actnGeo->Execute(); }, [] {
+        QVERIFY(Windows::WhileModal(frmPrincipale->actnGeo, [] {
             QTest::mouseClick(frmOnglet->SpBtnDown, Qt::LeftButton);
         }));
         for (TSpeedButton* arrow :

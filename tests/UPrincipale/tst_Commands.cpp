@@ -75,7 +75,7 @@ private slots:
     void openCommandShowsThePageLeft()
     {
         QFETCH(Route, route);
-        Windows::WhileModal([] { frmPrincipale->actnDate->Execute(); }, [] {
+        Windows::WhileModal(frmPrincipale->actnDate, [] {
             // the user picks another tab before closing
             frmOnglet->PageControl->setCurrentWidget(frmOnglet->tbshtLangage);
         });
@@ -88,7 +88,7 @@ private slots:
     {
         QString pageAfterKeys;
         bool stillShown = false;
-        QVERIFY(Windows::WhileModal([] { frmPrincipale->actnGeo->Execute(); }, [&] {
+        QVERIFY(Windows::WhileModal(frmPrincipale->actnGeo, [&] {
             for (Qt::Key key : {Qt::Key_O, Qt::Key_P, Qt::Key_D, Qt::Key_L, Qt::Key_R, Qt::Key_Q}) {
                 QTest::keyClick(frmOnglet->plbtnTrans, key, Qt::ControlModifier);
                 // What the windowing system would deliver to the main window.
@@ -120,7 +120,7 @@ private slots:
     void closingTheMainWindowIsRefusedWhileTheTabWindowIsShown()
     {
         bool stillShown = false;
-        QVERIFY(Windows::WhileModal([] { frmPrincipale->actnGeo->Execute(); }, [&] {
+        QVERIFY(Windows::WhileModal(frmPrincipale->actnGeo, [&] {
             QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
                 frmPrincipale->windowHandle());
             Settle();
@@ -161,9 +161,11 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("tip");
+        // clang-format off
         QTest::newRow("globe") << "tlbtnGeo" << "Ouvrir onglet Géographie (Ctrl+G)";
         QTest::newRow("ampersand shown") << "tlbtnDate" << "Ouvrir onglet Date & Heure (Ctrl+D)";
         QTest::newRow("folder") << "tlbtnOuvrir" << "Ouvrir fenetre Onglet (Ctrl+O)";
+        // clang-format on
     }
     void tooltipsGiveShortHintAndShortcut()
     {

@@ -59,9 +59,11 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("hint");
+        // clang-format off
         QTest::newRow("globe") << "tlbtnGeo" << "Ouvrir onglet Géographie";
         QTest::newRow("calendar keeps its ampersand") << "tlbtnDate" << "Ouvrir onglet Date & Heure";
         QTest::newRow("door") << "tlbtnQuitter" << "Quitter l'application";
+        // clang-format on
     }
     void pointerOnAButtonShowsItsLongHint()
     {
@@ -94,7 +96,7 @@ private slots:
     {
         PointAtCentre(frmPrincipale->tlbtnGeo);
         QString hintOverTabWindow = QStringLiteral("unset");
-        QVERIFY(Windows::WhileModal([] { frmPrincipale->actnOuvrir->Execute(); }, [&] {
+        QVERIFY(Windows::WhileModal(frmPrincipale->actnOuvrir, [&] {
             PointAtCentre(frmOnglet->plbtnTrans);
             hintOverTabWindow = FirstPanel();
         }));
@@ -105,8 +107,10 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("hint");
+        // clang-format off
         QTest::newRow("Onglets") << "Onglets" << "Ouvrir onglet Police";
         QTest::newRow("Onglet") << "Onglet" << "Ouvrir onglet Date & Heure";
+        // clang-format on
     }
     void highlightedMenuItemsShowTheirHint()
     {

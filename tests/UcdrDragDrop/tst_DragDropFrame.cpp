@@ -179,6 +179,7 @@ private slots:
         QTest::addColumn<QString>("where");
         QTest::addColumn<QStringList>("departs");
         QTest::addColumn<QStringList>("arrivees");
+        // clang-format off
         QTest::newRow("Départ 3 onto lsArrivee")
             << "lsDepart" << 2 << "lsArrivee blank"
             << QStringList{"Départ 1", "Départ 2", "Départ 4", "Départ 5"} << Arrivees + QStringList{"Départ 3"};
@@ -194,6 +195,7 @@ private slots:
         QTest::newRow("over the frame's background") << "lsDepart" << 1 << "frame background" << Departs << Arrivees;
         QTest::newRow("over another control") << "lsDepart" << 1 << "other control" << Departs << Arrivees;
         QTest::newRow("outside the program") << "lsArrivee" << 1 << "outside" << Departs << Arrivees;
+        // clang-format on
     }
     void drop()
     {

@@ -38,7 +38,7 @@ private slots:
     {
         QStringList arrows{QStringLiteral("unset")};
         QString focus, page, panel0, panel1;
-        QVERIFY(Windows::WhileModal([] { frmPrincipale->actnOuvrir->Execute(); }, [&] {
+        QVERIFY(Windows::WhileModal(frmPrincipale->actnOuvrir, [&] {
             arrows = Windows::ArrowsDown();
             focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
             page = frmOnglet->PageControl->ActivePage()->objectName();

@@ -92,18 +92,24 @@ private slots:
         QTest::addColumn<QDate>("date");
         QTest::addColumn<int>("startOfWeek");
         QTest::addColumn<QStringList>("rows");
+        // clang-format off
         QTest::newRow("February 2009: rows 5 and 6 empty")
             << QDate(2009, 2, 10) << 0
             << QStringList{"Dim Lun Mar Mer Jeu Ven Sam", "1 2 3 4 5 6 7", "8 9 10 11 12 13 14",
+        // clang-format on
                            "15 16 17 18 19 20 21", "22 23 24 25 26 27 28", ". . . . . . .", ". . . . . . ."};
+        // clang-format off
         QTest::newRow("August 2009: six rows")
             << QDate(2009, 8, 10) << 0
             << QStringList{"Dim Lun Mar Mer Jeu Ven Sam", ". . . . . . 1", "2 3 4 5 6 7 8",
+        // clang-format on
                            "9 10 11 12 13 14 15", "16 17 18 19 20 21 22", "23 24 25 26 27 28 29",
                            "30 31 . . . . ."};
+        // clang-format off
         QTest::newRow("February 2009, weeks from Monday")
             << QDate(2009, 2, 10) << 1
             << QStringList{"Lun Mar Mer Jeu Ven Sam Dim", ". . . . . . 1", "2 3 4 5 6 7 8",
+        // clang-format on
                            "9 10 11 12 13 14 15", "16 17 18 19 20 21 22", "23 24 25 26 27 28 .",
                            ". . . . . . ."};
     }
@@ -257,6 +263,7 @@ private slots:
         QTest::addColumn<QPoint>("selectedWhileHeld");
         // July 2008 begins on a Tuesday: the 14th is at (1, 3), the 3rd at
         // (4, 1), the 20th at (0, 4); (0, 1) is empty, row 0 the header.
+        // clang-format off
         QTest::newRow("another day") << Cells{{4, 1}} << QList<QDate>{QDate(2008, 7, 3)} << QPoint(4, 1);
         QTest::newRow("the selected day") << Cells{{1, 3}} << QList<QDate>{} << QPoint(1, 3);
         QTest::newRow("an empty cell") << Cells{{0, 1}} << QList<QDate>{} << QPoint(1, 3);
@@ -267,6 +274,7 @@ private slots:
                                               << QPoint(0, 4);
         QTest::newRow("pressed on the header, dragged over a day")
             << Cells{{1, 0}, {4, 1}} << QList<QDate>{QDate(2008, 7, 3)} << QPoint(4, 1);
+        // clang-format on
     }
     void pickWithTheMouse()
     {
@@ -336,6 +344,7 @@ private slots:
         QTest::addColumn<Keys>("keys");
         QTest::addColumn<QList<QDate>>("changes");
         const QDate bastilleDay(2008, 7, 14);
+        // clang-format off
         QTest::newRow("left") << bastilleDay << Keys{Qt::Key_Left} << QList<QDate>{QDate(2008, 7, 13)};
         QTest::newRow("right") << bastilleDay << Keys{Qt::Key_Right} << QList<QDate>{QDate(2008, 7, 15)};
         QTest::newRow("up") << bastilleDay << Keys{Qt::Key_Up} << QList<QDate>{QDate(2008, 7, 7)};
@@ -354,6 +363,7 @@ private slots:
         QTest::newRow("not into another month") << QDate(2008, 7, 31) << Keys{Qt::Key_Right} << QList<QDate>{};
         QTest::newRow("home where the row starts") << QDate(2008, 7, 13) << Keys{Qt::Key_Home} << QList<QDate>{};
         QTest::newRow("a letter is no move") << bastilleDay << Keys{Qt::Key_A} << QList<QDate>{};
+        // clang-format on
     }
     void pickWithTheKeyboard()
     {

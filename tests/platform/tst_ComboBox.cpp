@@ -54,6 +54,7 @@ private slots:
         QTest::addColumn<QString>("completed");
         QTest::addColumn<QString>("selected");
         //                                                 text     selection  typed  completed    selected
+        // clang-format off
         QTest::newRow("typed letters kept as typed")    << ""      << 0 << 0 << "ca"  << "canada"   << "nada";
         QTest::newRow("capitals kept as typed")         << ""      << 0 << 0 << "CA"  << "CAnada"   << "nada";
         QTest::newRow("first item that begins with it") << ""      << 0 << 0 << "cam" << "cameroun" << "eroun";
@@ -63,6 +64,7 @@ private slots:
         QTest::newRow("text before the selection")      << "Gabon" << 1 << 2 << "a"   << "Gabon"    << "bon";
         QTest::newRow("whole text when none selected")  << "Ga"    << 1 << 0 << "b"   << "Gabon"    << "on";
         QTest::newRow("outside the code page")          << ""      << 0 << 0 << "ł"   << "?"        << "";
+        // clang-format on
     }
     void completion()
     {

@@ -88,10 +88,12 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QTime>("time");
+        // clang-format off
         QTest::newRow("noon") << 39643.5 << QDate(2008, 7, 14) << QTime(12, 0);
         QTest::newRow("never rounded into the next day") << 39643.9999999999 << QDate(2008, 7, 14)
                                                          << QTime(23, 59, 59, 999);
         QTest::newRow("before 1899 the fraction counts from midnight") << -1.25 << QDate(1899, 12, 29) << QTime(6, 0);
+        // clang-format on
     }
     void dateAndTimeOfANumber()
     {
@@ -111,6 +113,7 @@ private slots:
         QTest::addColumn<QString>("text");
         const QString sentence = QStringLiteral("\"La date sélectionnée est le \"dddd d mmmm yyyy");
         const QDateTime bastilleDay(QDate(2008, 7, 14), QTime(9, 5, 3, 900));
+        // clang-format off
         QTest::newRow("sentence") << sentence << bastilleDay << "La date sélectionnée est le Lundi 14 Juillet 2008";
         QTest::newRow("sentence, one-digit day") << sentence << QDateTime(QDate(2009, 3, 5), QTime())
                                                  << "La date sélectionnée est le Jeudi 5 Mars 2009";
@@ -129,6 +132,7 @@ private slots:
         QTest::newRow("letters in either case") << "DD/MM/YYYY HH:MM" << bastilleDay << "14/07/2008 09:05";
         QTest::newRow("unclosed quote runs to the end") << "yyyy 'le d" << bastilleDay << "2008 le d";
         QTest::newRow("other characters are copied") << "[d]-x" << bastilleDay << "[14]-x";
+        // clang-format on
     }
     void formatDateTime()
     {
@@ -153,11 +157,13 @@ private slots:
         QTest::addColumn<QString>("sunday");
         QTest::addColumn<QString>("shortSunday");
         QTest::addColumn<QString>("july");
+        // clang-format off
         QTest::newRow("C: the defaults") << "C" << ":" << "Dimanche" << "Dim" << "Juillet";
         QTest::newRow("C.UTF-8: the defaults") << "C.UTF-8" << ":" << "Dimanche" << "Dim" << "Juillet";
         QTest::newRow("POSIX: the defaults") << "POSIX" << ":" << "Dimanche" << "Dim" << "Juillet";
         QTest::newRow("German") << "de_DE" << ":" << "Sonntag" << "So." << "Juli";
         QTest::newRow("Finnish separator") << "fi_FI" << "." << "sunnuntaina" << "su" << "heinäkuuta";
+        // clang-format on
     }
     void settingsOfALocale()
     {

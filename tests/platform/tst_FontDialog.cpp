@@ -69,11 +69,13 @@ private slots:
     {
         QTest::addColumn<TFont>("font");
         QTest::addColumn<int>("script");
+        // clang-format off
         QTest::newRow("the starting window font, a face the system lacks")
             << Font(QStringLiteral("MS Sans Serif"), 8) << int(QFontDatabase::Latin);
         QTest::newRow("styled, coloured, Greek")
             << Font(QStringLiteral("Liberation Serif"), 12, fsBold | fsItalic | fsUnderline, QColor(0x123456), QFontDatabase::Greek)
             << int(QFontDatabase::Greek);
+        // clang-format on
     }
     void opensOnTheFont()
     {

@@ -35,6 +35,7 @@ private slots:
         auto key = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
             return Gesture([=](TListBox& list) { QTest::keyClick(&list, key, modifiers); });
         };
+        // clang-format off
         QTest::newRow("click the selected item") << click(Qt::NoModifier, onItem(1)) << 1;
         QTest::newRow("ctrl+click the selected item") << click(Qt::ControlModifier, onItem(1)) << 1;
         QTest::newRow("shift+ctrl+click the selected item")
@@ -46,6 +47,7 @@ private slots:
         QTest::newRow("space") << key(Qt::Key_Space, Qt::NoModifier) << 1;
         QTest::newRow("ctrl+down moves the selection") << key(Qt::Key_Down, Qt::ControlModifier) << 2;
         QTest::newRow("down") << key(Qt::Key_Down, Qt::NoModifier) << 2;
+        // clang-format on
     }
     void theSelectionIsNeverEmptiedByTheUser()
     {

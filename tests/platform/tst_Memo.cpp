@@ -18,12 +18,14 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("count");
+        // clang-format off
         QTest::newRow("empty") << "" << 0;
         QTest::newRow("one line, no break") << "a" << 1;
         QTest::newRow("final break makes no line") << "a\r\n" << 1;
         QTest::newRow("two lines") << "a\r\nb" << 2;
         QTest::newRow("one empty line") << "\r\n" << 1;
         QTest::newRow("empty lines") << "\r\n\r\n" << 2;
+        // clang-format on
     }
     void countsLines()
     {
@@ -41,6 +43,7 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("expected");
+        // clang-format off
         QTest::newRow("add to empty") << "" << "add" << 0 << "3\r\n";
         QTest::newRow("add after final break") << "rat\r\n" << "add" << 0 << "rat\r\n3\r\n";
         QTest::newRow("add without final break") << "rat\r\nxyz" << "add" << 0 << "rat\r\nxyz\r\n3";
@@ -50,6 +53,7 @@ private slots:
         QTest::newRow("put") << "a\r\nb\r\n" << "put" << 1 << "a\r\n3\r\n";
         QTest::newRow("delete a line and its break") << "a\r\nb\r\n" << "delete" << 0 << "b\r\n";
         QTest::newRow("delete the last line") << "a\r\nb" << "delete" << 1 << "a\r\n";
+        // clang-format on
     }
     void changesLines()
     {
@@ -140,6 +144,7 @@ private slots:
     {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("CR LF") << "a\r\nb" << "a\r\nb";
         QTest::newRow("lone LF") << "a\nb" << "a\r\nb";
         QTest::newRow("lone CR") << "a\rb" << "a\r\nb";
@@ -147,6 +152,7 @@ private slots:
         QTest::newRow("line separator") << QStringLiteral("a\u2028b") << "a\r\nb";
         QTest::newRow("paragraph separator") << QStringLiteral("a\u2029b") << "a\r\nb";
         QTest::newRow("outside the code page") << QStringLiteral("ω€\u0100") << QStringLiteral("?€?");
+        // clang-format on
     }
     void pastedBreaksBecomeTheMemosOwn()
     {

@@ -60,6 +60,7 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QRect>("bounds");
         // A group of 297 x 249 whose font is 13 pixels high.
+        // clang-format off
         QTest::newRow("6 names, first")             << 6 << 2 << 0 << QRect(8, 14, 143, 77);
         QTest::newRow("6 names, last of column 1")  << 6 << 2 << 2 << QRect(8, 168, 143, 77);
         QTest::newRow("6 names, first of column 2") << 6 << 2 << 3 << QRect(151, 14, 143, 77);
@@ -70,6 +71,7 @@ private slots:
         QTest::newRow("one name fills column 1")    << 1 << 2 << 0 << QRect(8, 14, 143, 231);
         QTest::newRow("one column")                 << 3 << 1 << 2 << QRect(8, 168, 287, 77);
         QTest::newRow("more names than pixels")     << 1000 << 2 << 999 << QRect(151, 129, 143, 0);
+        // clang-format on
     }
     void bounds()
     {

@@ -38,11 +38,13 @@ private slots:
         QTest::addColumn<qsizetype>("atMost");
         QTest::addColumn<QByteArray>("read");
         const QByteArray large(200 * 1024, 'x');
+        // clang-format off
         QTest::newRow("empty") << QByteArray() << qsizetype(100) << QByteArray();
         QTest::newRow("bytes as they are") << QByteArray("\xEF\xBB\xBF\xE9\0z", 6) << qsizetype(100)
                                            << QByteArray("\xEF\xBB\xBF\xE9\0z", 6);
         QTest::newRow("larger than one read") << large << qsizetype(1024 * 1024) << large;
         QTest::newRow("cut at the limit") << large << qsizetype(1000) << large.left(1000);
+        // clang-format on
     }
     void readsWholeFile()
     {

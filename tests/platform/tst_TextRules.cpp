@@ -11,12 +11,14 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("hotkey");
+        // clang-format off
         QTest::newRow("letter") << "&Ouvrir" << "Ouvrir" << "O";
         QTest::newRow("second letter") << "D&rag and Drop" << "Drag and Drop" << "r";
         QTest::newRow("double ampersand") << "&Date && Heure" << "Date & Heure" << "D";
         QTest::newRow("only a literal ampersand") << "A && B" << "A & B" << "";
         QTest::newRow("none") << "Onglets" << "Onglets" << "";
         QTest::newRow("trailing ampersand") << "Fin&" << "Fin" << "";
+        // clang-format on
     }
     void stripHotkey()
     {
@@ -31,6 +33,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QStringList>("expected");
+        // clang-format off
         QTest::newRow("voir drop-down") << QStringList{"Onglets", "Onglet"} << QStringList{"&Onglets", "O&nglet"};
         QTest::newRow("context menu") << QStringList{"&Ouvrir", "&Quitter", "-", "Onglets"}
                                       << QStringList{"&Ouvrir", "&Quitter", "-", "O&nglets"};
@@ -39,6 +42,7 @@ private slots:
         QTest::newRow("case does not matter") << QStringList{"&olive", "Orange"} << QStringList{"&olive", "O&range"};
         QTest::newRow("literal ampersand is skipped") << QStringList{"&& x"} << QStringList{"&& &x"};
         QTest::newRow("no letter left") << QStringList{"&A", "A"} << QStringList{"&A", "A"};
+        // clang-format on
     }
     void autoHotKeys()
     {
@@ -52,11 +56,13 @@ private slots:
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QString>("shortPart");
         QTest::addColumn<QString>("longPart");
+        // clang-format off
         QTest::newRow("both parts") << "court|long" << "court" << "long";
         QTest::newRow("no bar") << "les deux" << "les deux" << "les deux";
         QTest::newRow("first bar splits") << "a|b|c" << "a" << "b|c";
         QTest::newRow("ampersand kept") << "Date & Heure|Date & Heure" << "Date & Heure" << "Date & Heure";
         QTest::newRow("empty") << "" << "" << "";
+        // clang-format on
     }
     void hints()
     {
@@ -71,11 +77,13 @@ private slots:
     {
         QTest::addColumn<QKeySequence>("shortcut");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("ctrl") << QKeySequence(Qt::CTRL | Qt::Key_O) << "Ctrl+O";
         QTest::newRow("order is Maj Ctrl Alt") << QKeySequence(Qt::ALT | Qt::SHIFT | Qt::CTRL | Qt::Key_G)
                                                << "Maj+Ctrl+Alt+G";
         QTest::newRow("shift function key") << QKeySequence(Qt::SHIFT | Qt::Key_F10) << "Maj+F10";
         QTest::newRow("none") << QKeySequence() << "";
+        // clang-format on
     }
     void shortCutText()
     {
@@ -88,10 +96,12 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
+        // clang-format off
         QTest::newRow("windows name") << "C:/Progs/DEMO.EXE" << "Demo";
         QTest::newRow("our program") << "/usr/bin/tablorama" << "tablorama";
         QTest::newRow("cut before the first dot") << "/opt/Mon.Prog.bin" << "Mon";
         QTest::newRow("first letter kept as is") << "/x/tABLO" << "tablo";
+        // clang-format on
     }
     void applicationTitle()
     {
@@ -104,12 +114,14 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
+        // clang-format off
         QTest::newRow("letter") << "Argument incorrect" << "Argument incorrect.";
         QTest::newRow("digit") << "Erreur 5" << "Erreur 5.";
         QTest::newRow("parenthesis") << "Indice de liste hors limites (-1)" << "Indice de liste hors limites (-1)";
         QTest::newRow("full stop") << "Fini." << "Fini.";
         QTest::newRow("double quote") << "Fichier \"a\"" << "Fichier \"a\"";
         QTest::newRow("empty") << "" << "";
+        // clang-format on
     }
     void finalStop()
     {

@@ -20,6 +20,7 @@ constexpr Qt::KeyboardModifiers alt = Qt::AltModifier;
 
 // Moving about, editing, the commands' shortcuts, the pages' accelerators
 // and the menus' letters.
+// clang-format off
 const KeyChoice keys[] = {
     {Qt::Key_Tab, none},       {Qt::Key_Backtab, shift},     {Qt::Key_Return, none},     {Qt::Key_Enter, none},
     {Qt::Key_Escape, none},    {Qt::Key_Space, none},        {Qt::Key_Backspace, none},  {Qt::Key_Delete, none},
@@ -36,6 +37,7 @@ const KeyChoice keys[] = {
     {Qt::Key_P, none},         {Qt::Key_D, none},            {Qt::Key_G, none},          {Qt::Key_L, none},
     {Qt::Key_R, none},         {Qt::Key_O, none},            {Qt::Key_N, none},          {Qt::Key_Q, none},
 };
+// clang-format on
 
 // Shortcuts that show the tab window, for when it is hidden.
 const int commandKeys[] = {Qt::Key_O, Qt::Key_P, Qt::Key_D, Qt::Key_G, Qt::Key_L, Qt::Key_R};

@@ -32,6 +32,7 @@ struct Form {
     int fields;
 };
 // In the order of Gesture.
+// clang-format off
 const Form forms[] = {
     {"click", pointerFields},           {"dclick", pointerFields},
     {"drag", pointerFields | ToField},  {"hover", TargetField | FromField},
@@ -40,6 +41,7 @@ const Form forms[] = {
     {"close", TargetField},             {"resize", TargetField | ToField},
     {"pause", TimeField},
 };
+// clang-format on
 // In the order of Target.
 const char* const targetNames[] = {"main", "tab", "popup"};
 const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};

@@ -58,6 +58,11 @@ bool Windows::WhileModal(const std::function<void()>& trigger, const std::functi
     return ran;
 }
 
+bool Windows::WhileModal(TAction* command, const std::function<void()>& inside)
+{
+    return WhileModal([command] { command->Execute(); }, inside);
+}
+
 void Windows::CloseTabWindow()
 {
     if (frmOnglet->isVisible())

@@ -10,6 +10,7 @@
 class TfrmPrincipale;
 class TfrmOnglet;
 class QWidget;
+class TAction;
 
 namespace Windows {
 // Creates both windows once, as start-up does, and shows the main window.
@@ -22,4 +23,6 @@ QStringList ArrowsDown();
 // runs within the modal loop, then the tab window is closed. Returns
 // whether inside ran.
 bool WhileModal(const std::function<void()>& trigger, const std::function<void()>& inside);
+// The same, the trigger being a command of the main window.
+bool WhileModal(TAction* command, const std::function<void()>& inside);
 }  // namespace Windows
