@@ -1,0 +1,190 @@
+#!/usr/bin/env bash
+# Makes the screenshots of docs/tour.md: runs the program in a desktop
+# session of its own (tests/desktop/session.sh: Xvfb 1024x768, openbox, a
+# scratch home), drives it from the keyboard as the tour does, and writes one
+# PNG a stop, each of one window with openbox's frame. It writes nothing but
+# those files in OUTPUT_FOLDER, and fails when a stop's window never shows.
+# Usage: make-tour-screenshots.sh PROGRAM OUTPUT_FOLDER
+#   bash docs/make-tour-screenshots.sh build/tablorama docs/tour
+set -euo pipefail
+
+if [ "${1:-}" != --in-session ]; then
+    if [ $# -ne 2 ]; then
+        echo "usage: $0 PROGRAM OUTPUT_FOLDER" >&2
+        exit 2
+    fi
+    [ -x "$1" ] || { echo "$0: $1 is no program" >&2; exit 2; }
+    [ -d "$2" ] || { echo "$0: no folder $2" >&2; exit 2; }
+    here=$(cd "$(dirname "$0")" && pwd)
+    export DESKTOP_SESSION_LIMIT=${DESKTOP_SESSION_LIMIT:-150}
+    exec bash "$here/../tests/desktop/session.sh" bash "$here/$(basename "$0")" --in-session \
+        "$(realpath "$1")" "$(realpath "$2")"
+fi
+program=$2
+output=$3
+
+# Pinned, so that two runs differ only in the date, the clock, the day drawn
+# and the fonts installed. The C locale is on every machine, and under it the
+# day and month names are the program's own French ones.
+export LC_ALL=C.UTF-8 LANG=C.UTF-8 TZ=UTC
+unset LANGUAGE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME
+
+fail() {
+    echo "make-tour-screenshots.sh: $*" >&2
+    exit 1
+}
+
+# The newest visible window with this title (letter case ignored) that is
+# not one of the windows given after it, once openbox has made it active:
+# keys go to the active window. A search dies of an X error when a window it
+# looks at (a tooltip) goes away meanwhile: it is tried again.
+window_titled() {
+    local title=$1 window
+    shift
+    for _ in $(seq 100); do
+        for window in $(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | sort -rn); do
+            [[ " $* " == *" $window "* ]] && continue
+            for _ in $(seq 100); do
+                [ "$(xdotool getactivewindow 2>/dev/null)" != "$window" ] || { echo "$window"; return 0; }
+                sleep 0.1
+            done
+            fail "the window \"$title\" showed but never became active"
+        done
+        sleep 0.1
+    done
+    fail "no window \"$title\" showed"
+}
+
+# Until the window is hidden or destroyed.
+until_closed() {
+    for _ in $(seq 100); do
+        xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
+        sleep 0.1
+    done
+    fail "the window $1 stayed open"
+}
+
+# Keys go to whichever window openbox made active, as a user's would.
+keys() {
+    xdotool key --delay 80 "$@"
+}
+
+# The frame openbox put around a window: its ancestor just below the root.
+frame_of() {
+    local window=$1 parent root
+    root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+    while parent=$(xwininfo -tree -id "$window" | awk '/Parent window id:/ { print $4 }') &&
+        [ -n "$parent" ] && [ "$((parent))" -ne "$((root))" ]; do
+        window=$parent
+    done
+    echo "$window"
+}
+
+# The window with openbox's frame and title, once painting has settled. It
+# is cut out of the whole screen: popups and tooltips are windows of a depth
+# of their own, which a grab of the window alone shows black.
+shot() {
+    local name=$2 geometry
+    sleep 0.7
+    geometry=$(xwininfo -id "$(frame_of "$1")" | awk '
+        /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 }
+        END { print w "x" h "+" x "+" y }')
+    import -window root -crop "$geometry" +repage -strip -define png:exclude-chunks=date,time "$output/$name.png"
+    echo "$name.png"
+}
+
+"$program" &
+pid=$!
+main=$(window_titled Tablorama)
+sleep 0.5
+
+# The pointer rests on the "Géographie" toolbar button: its hint in the
+# status bar, its tooltip under it.
+xdotool mousemove --window "$main" 135 33
+sleep 1.2
+shot "$main" main-window
+xdotool mousemove 1010 750  # off every window, so it names nothing
+
+# The menu bar's "Voir", "Onglet", "Police": the highlighted item's hint.
+keys alt+v Down Right
+shot "$main" main-menu
+keys Escape Escape Escape
+
+keys shift+F10
+shot "$main" context-menu
+keys Escape
+
+keys ctrl+o
+tab=$(window_titled frmOnglet)
+shot "$tab" tab-window
+
+# The focus is on "Test transtipage"; Tab goes round the page from there.
+keys space Tab Tab Tab
+xdotool type --delay 80 "Ma"
+keys Tab space Tab space
+shot "$tab" tab-geographie
+
+# A page's accelerator, as its underlined letter shows.
+keys alt+d
+shot "$tab" tab-date-heure
+keys alt+F4
+until_closed "$tab"
+
+# A page command puts the focus on the page's first control when it was on
+# another page: here "Quel Jour ?".
+keys ctrl+l
+tab=$(window_titled frmOnglet)
+keys space
+shot "$tab" tab-langage-pascal
+keys alt+F4
+until_closed "$tab"
+
+keys ctrl+r
+tab=$(window_titled frmOnglet)
+# No key drags: the mouse carries "Départ 1" over to the other list.
+xdotool mousemove --window "$tab" 120 98 mousedown 1
+for x in 140 200 260 320 350; do
+    xdotool mousemove --window "$tab" "$x" 140
+    sleep 0.1
+done
+xdotool mouseup 1
+shot "$tab" tab-drag-and-drop
+# A click on the frame itself, between the lists.
+xdotool mousemove --window "$tab" 266 240 click 1
+box=$(window_titled Tablorama "$main")
+shot "$box" frame-message
+keys Return
+until_closed "$box"
+xdotool mousemove 1010 750
+keys alt+F4
+until_closed "$tab"
+
+# The focus was on a list of the page left, so the command moves it to
+# "Gras", the page's first control; Tab goes down the page from there.
+keys ctrl+p
+tab=$(window_titled frmOnglet)
+keys space Tab Tab Tab Tab
+xdotool type --delay 80 "Bonjour"
+keys Tab Tab Tab space
+shot "$tab" tab-police
+
+# "Ajouter au memo" with no item of the list selected.
+keys Tab space
+box=$(window_titled Tablorama "$main")
+shot "$box" error-box
+keys Return
+until_closed "$box"
+
+keys Tab Tab space
+font=$(window_titled Police)
+shot "$font" font-dialog
+keys Escape
+until_closed "$font"
+keys alt+F4
+until_closed "$tab"
+
+keys ctrl+q
+code=0
+wait "$pid" || code=$?
+[ "$code" -eq 0 ] || fail "the program ended with $code"
