@@ -12,6 +12,7 @@ packages=(
     clang libclang-rt-14-dev strace
     qt6-base-private-dev
     openbox wmctrl x11-utils at-spi2-core python3-pyatspi dbus imagemagick
+    file dpkg-dev lintian appstream desktop-file-utils
 )
 missing=()
 for package in "${packages[@]}"; do
