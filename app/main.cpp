@@ -8,5 +8,6 @@ int main(int, char** argv)
 {
     int ownPathOnly = 1;  // the program reads no argument
     TApplication application(ownPathOnly, argv);
+    application.setDesktopFileName(QStringLiteral(TABLORAMA_APP_ID));  // the desktop's name for it
     return Application->Start(CreateProgramForms);
 }
