@@ -4,8 +4,8 @@
 
 void TfrmOnglet::CalendarChange(TObject*)
 {
-    lblDate->SetCaption(FormatDateTime(QStringLiteral("\"La date sélectionnée est le \"dddd d mmmm yyyy"),
-                                       Calendar->CalendarDate()));
+    lblDate->SetCaption(
+        FormatDateTime(QStringLiteral("\"La date sélectionnée est le \"dddd d mmmm yyyy"), Calendar->CalendarDate()));
 }
 
 void TfrmOnglet::sbtnDateHeureClick(TObject* Sender)

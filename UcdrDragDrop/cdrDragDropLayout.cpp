@@ -27,6 +27,7 @@ void TcdrDragDrop::BuildLayout()
     lsDepart = List("lsDepart", {64, 16, 153, 209}, {"Départ 1", "Départ 2", "Départ 3", "Départ 4", "Départ 5"});
     lsDepart->setAccessibleName(QStringLiteral("Départ"));
 
-    lsArrivee = List("lsArrivee", {280, 16, 153, 209}, {"Arrivée 1", "Arrivée 2", "Arrivée 3", "Arrivée 4", "Arrivée 5"});
+    lsArrivee =
+        List("lsArrivee", {280, 16, 153, 209}, {"Arrivée 1", "Arrivée 2", "Arrivée 3", "Arrivée 4", "Arrivée 5"});
     lsArrivee->setAccessibleName(QStringLiteral("Arrivée"));
 }

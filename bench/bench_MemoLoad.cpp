@@ -25,8 +25,8 @@ constexpr qsizetype megabyte = 1000 * 1000;
 // text file written on Linux.
 QString WriteTextFile(const QTemporaryDir& folder, qsizetype size)
 {
-    static const char* const words[] = {"le", "rat", "buffle", "tigre", "chat", "dragon", "serpent", "cheval",
-                                        "bouc", "singe", "coq", "chien", "cochon", "\xE9t\xE9", "for\xEAt"};
+    static const char* const words[] = {"le",   "rat",   "buffle", "tigre", "chat",   "dragon",    "serpent", "cheval",
+                                        "bouc", "singe", "coq",    "chien", "cochon", "\xE9t\xE9", "for\xEAt"};
     QByteArray text;
     text.reserve(size + 100);
     for (unsigned line = 0; text.size() < size; ++line) {

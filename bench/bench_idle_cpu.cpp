@@ -53,9 +53,9 @@ std::optional<QString> Run(const QString& program, const QStringList& arguments,
 // Starts Xvfb on a free display and returns its name, ":N".
 std::optional<QString> StartXvfb(QProcess& xvfb)
 {
-    xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                        QStringLiteral("0"), QStringLiteral("1024x600x24"),
-                                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    xvfb.start(QStringLiteral("Xvfb"),
+               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                QStringLiteral("1024x600x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!xvfb.waitForStarted() || !xvfb.waitForReadyRead(10000))
         return std::nullopt;
     return QStringLiteral(":") + QString::fromLatin1(xvfb.readLine().trimmed());

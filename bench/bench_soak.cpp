@@ -149,8 +149,8 @@ long EmptyPixmapCache()
 
 void PrintPixmapCache(const char* when)
 {
-    std::printf("Qt's pixmap cache (bound: %d KiB of images) held %ld KiB of the heap %s\n",
-                QPixmapCache::cacheLimit(), EmptyPixmapCache(), when);
+    std::printf("Qt's pixmap cache (bound: %d KiB of images) held %ld KiB of the heap %s\n", QPixmapCache::cacheLimit(),
+                EmptyPixmapCache(), when);
 }
 
 // What the user left in the program: data that rightly takes memory.
@@ -363,7 +363,8 @@ int main(int argc, char** argv)
         const Memory now = Measure();
         if (warmUpEnds)
             warm = now;
-        Print(QStringLiteral("After %1%2:").arg(after, warmUpEnds ? QStringLiteral(", warm") : QString()), now, actions);
+        Print(QStringLiteral("After %1%2:").arg(after, warmUpEnds ? QStringLiteral(", warm") : QString()), now,
+              actions);
     };
     const ProgramSession::Outcome outcome = session.Run(
         [&]() -> std::optional<UserAction> {
@@ -416,13 +417,12 @@ int main(int argc, char** argv)
     PrintWarnings(session.Warnings());
     const Memory from = warm.value_or(start);
     const long growth = end.residentKiB - from.residentKiB;
-    std::printf(
-        "Resident memory growth %s: %ld KiB (files: %ld KiB, trimmed: %ld KiB, heap in use: %ld KiB, "
-        "backing stores: %ld KiB, objects: %d; from the start: %ld KiB)\n",
-        warm ? "after the warm-up" : "from the start", growth, end.filesKiB - from.filesKiB,
-        end.trimmedKiB - from.trimmedKiB,
-        end.heapKiB - from.heapKiB, end.backingStoresKiB - from.backingStoresKiB, end.objects - from.objects,
-        end.residentKiB - start.residentKiB);
+    std::printf("Resident memory growth %s: %ld KiB (files: %ld KiB, trimmed: %ld KiB, heap in use: %ld KiB, "
+                "backing stores: %ld KiB, objects: %d; from the start: %ld KiB)\n",
+                warm ? "after the warm-up" : "from the start", growth, end.filesKiB - from.filesKiB,
+                end.trimmedKiB - from.trimmedKiB, end.heapKiB - from.heapKiB,
+                end.backingStoresKiB - from.backingStoresKiB, end.objects - from.objects,
+                end.residentKiB - start.residentKiB);
     std::printf("Goal: growth under %.0f KiB: %s\n", GoalKiB, growth < GoalKiB ? "met" : "NOT met");
     if (roundActions == 0)
         PrintPixmapCache("at the end");

@@ -38,8 +38,7 @@ void CheckText(const QByteArray& shown, const QString& text)
     Require(WithoutBreaks(back) == WithoutBreaks(shown), "each byte is one character, up to the first zero byte");
     Require(FromWindows1252(back) == text, "every character is in the code page");
     Require(back.count("\r\n") == BreaksIn(shown), "every break is kept, and no other");
-    Require(back.count('\r') == back.count('\n') && back.count('\r') == back.count("\r\n"),
-            "every break is CR LF");
+    Require(back.count('\r') == back.count('\n') && back.count('\r') == back.count("\r\n"), "every break is CR LF");
 }
 
 void CheckMemo(const QString& text)

@@ -98,8 +98,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(BeforeToolkitS
     // The classic dialog font is not on Linux; a font of the same metrics stands in.
     QFont::insertSubstitutions(DefaultFont().family(),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-            this, &TApplication::Idle);
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, &TApplication::Idle);
 }
 
 TApplication::~TApplication()

@@ -9,8 +9,8 @@ QImage TransparentGlyph(const QImage& bitmap, int numGlyphs)
     if (bitmap.isNull() || numGlyphs < 1)
         return {};
     const QRgb transparent = bitmap.pixel(0, bitmap.height() - 1);
-    QImage glyph = bitmap.copy(0, 0, bitmap.width() / numGlyphs, bitmap.height())
-                       .convertToFormat(QImage::Format_ARGB32);
+    QImage glyph =
+        bitmap.copy(0, 0, bitmap.width() / numGlyphs, bitmap.height()).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < glyph.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(glyph.scanLine(y));
         for (int x = 0; x < glyph.width(); ++x)
@@ -103,6 +103,6 @@ void TSpeedButton::paintEvent(QPaintEvent*)
         painter.drawImage(topLeft + shift, glyph);
     }
     if (!text().isEmpty())
-        style()->drawItemText(&painter, rect().translated(shift), Qt::AlignCenter | Qt::TextShowMnemonic,
-                              palette(), isEnabled(), text(), QPalette::ButtonText);
+        style()->drawItemText(&painter, rect().translated(shift), Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
+                              isEnabled(), text(), QPalette::ButtonText);
 }

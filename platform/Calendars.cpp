@@ -45,8 +45,7 @@ std::optional<QPoint> CellAfterKey(int key, QPoint cell, const TMonthGrid& grid)
 TMonthGrid::TMonthGrid(int year, int month, int startOfWeek)
     : firstColumn_((WeekDayOf(QDate(year, month, 1)) - startOfWeek + Columns) % Columns),
       daysInMonth_(DaysInAMonth(year, month))
-{
-}
+{}
 
 int TMonthGrid::DayAt(QPoint cell) const
 {
@@ -69,8 +68,7 @@ QSize CalendarCellSize(QSize clientSize)
             std::max(0, (clientSize.height() - lines) / TMonthGrid::Rows)};
 }
 
-TCalendar::TCalendar(QWidget* parent)
-    : QTableWidget(TMonthGrid::Rows, TMonthGrid::Columns, parent), date_(Date())
+TCalendar::TCalendar(QWidget* parent) : QTableWidget(TMonthGrid::Rows, TMonthGrid::Columns, parent), date_(Date())
 {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
@@ -86,7 +84,7 @@ TCalendar::TCalendar(QWidget* parent)
     setAutoScroll(false);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);  // a text too large for its cell is clipped
-    updateGeometries();  // hides the corner button along with the headers, before any showing
+    updateGeometries();               // hides the corner button along with the headers, before any showing
 
     for (int row = 0; row < TMonthGrid::Rows; ++row) {
         for (int column = 0; column < TMonthGrid::Columns; ++column) {

@@ -160,7 +160,8 @@ TFormatSettings DefaultFormatSettings()
          QStringLiteral("Sept."), QStringLiteral("Oct."), QStringLiteral("Nov."), QStringLiteral("Déc.")},
         {QStringLiteral("Janvier"), QStringLiteral("Février"), QStringLiteral("Mars"), QStringLiteral("Avril"),
          QStringLiteral("Mai"), QStringLiteral("Juin"), QStringLiteral("Juillet"), QStringLiteral("Août"),
-         QStringLiteral("Septembre"), QStringLiteral("Octobre"), QStringLiteral("Novembre"), QStringLiteral("Décembre")},
+         QStringLiteral("Septembre"), QStringLiteral("Octobre"), QStringLiteral("Novembre"),
+         QStringLiteral("Décembre")},
     };
 }
 
@@ -187,8 +188,7 @@ TFormatSettings& FormatSettings()
     // QLocale::system() takes its names from LC_TIME but does not tell
     // whether that is the C locale; the C library, which Qt's application
     // object set up from the same variables, names it.
-    static TFormatSettings settings =
-        FormatSettingsOf(QLocale(QString::fromLatin1(std::setlocale(LC_TIME, nullptr))));
+    static TFormatSettings settings = FormatSettingsOf(QLocale(QString::fromLatin1(std::setlocale(LC_TIME, nullptr))));
     return settings;
 }
 

@@ -61,5 +61,4 @@ TFormatSettings& FormatSettings();
 // An m that follows an hour (other characters between them allowed) means
 // minutes, as in hh:mm. Letters count in either case; any other character
 // is copied.
-QString FormatDateTime(const QString& pattern, TDateTime value,
-                       const TFormatSettings& settings = FormatSettings());
+QString FormatDateTime(const QString& pattern, TDateTime value, const TFormatSettings& settings = FormatSettings());

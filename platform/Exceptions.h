@@ -17,10 +17,10 @@ private:
     mutable QByteArray utf8_;
 };
 
-#define TABLORAMA_EXCEPTION(Name, Base)                                  \
-    class Name : public Base {                                          \
-    public:                                                             \
-        using Base::Base;                                               \
+#define TABLORAMA_EXCEPTION(Name, Base)                                      \
+    class Name : public Base {                                               \
+    public:                                                                  \
+        using Base::Base;                                                    \
         QString ClassName() const override { return QStringLiteral(#Name); } \
     };
 

@@ -23,10 +23,9 @@ constexpr int ItalicRole = Qt::UserRole + 1;
 
 QString WeightName(int weight)
 {
-    static const std::pair<int, const char*> names[] = {
-        {100, "Très maigre"}, {200, "Extra-maigre"}, {300, "Maigre"},
-        {400, "Normal"},      {500, "Moyen"},        {600, "Demi-gras"},
-        {700, "Gras"},        {800, "Extra-gras"},   {900, "Noir"}};
+    static const std::pair<int, const char*> names[] = {{100, "Très maigre"}, {200, "Extra-maigre"}, {300, "Maigre"},
+                                                        {400, "Normal"},      {500, "Moyen"},        {600, "Demi-gras"},
+                                                        {700, "Gras"},        {800, "Extra-gras"},   {900, "Noir"}};
     const auto* nearest = &names[0];
     for (const auto& name : names)
         if (std::abs(name.first - weight) < std::abs(nearest->first - weight))

@@ -3,10 +3,10 @@
 // flags, with the colour of its text and its character set. A control takes
 // its parent's font unless it is given one of its own.
 
+#include <QColor>
 #include <QFlags>
 #include <QFont>
 #include <QFontDatabase>
-#include <QColor>
 
 class QWidget;
 

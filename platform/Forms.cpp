@@ -198,8 +198,8 @@ bool TForm::SelectPageByHotkey(QChar letter)
 
 void TForm::keyPressEvent(QKeyEvent* event)
 {
-    const bool contextKey = event->key() == Qt::Key_Menu ||
-                            (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    const bool contextKey =
+        event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
     if (contextKey && PopupMenu) {
         PopupAt(client_->mapToGlobal(QPoint(0, 0)));
         return;
@@ -207,8 +207,8 @@ void TForm::keyPressEvent(QKeyEvent* event)
     // A control that takes no typed characters lets a letter alone act as
     // the accelerator of a tab.
     const QString text = event->text();
-    const bool plainLetter = (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier &&
-                             text.size() == 1 && text[0].isLetterOrNumber();
+    const bool plainLetter =
+        (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier && text.size() == 1 && text[0].isLetterOrNumber();
     if (plainLetter && qobject_cast<QAbstractButton*>(focusWidget()) && SelectPageByHotkey(text[0]))
         return;
     QWidget::keyPressEvent(event);

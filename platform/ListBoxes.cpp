@@ -24,8 +24,7 @@ void TListBox::SetItemIndex(int index)
         setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
 }
 
-QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index,
-                                                               const QEvent* event) const
+QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const
 {
     // Qt lets Ctrl+click and Ctrl+Space take the selected item out of the
     // selection; no click or key empties a list box's selection.

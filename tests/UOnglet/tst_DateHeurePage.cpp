@@ -35,8 +35,8 @@ void StartOn(const QDate& date)
 
 TSpeedButton* ButtonCaptioned(const QString& caption)
 {
-    for (TSpeedButton* button : {frmOnglet->sbtnPrevYear, frmOnglet->sbtnPrevMonth, frmOnglet->sbtnNextMonth,
-                                 frmOnglet->sbtnNextYear})
+    for (TSpeedButton* button :
+         {frmOnglet->sbtnPrevYear, frmOnglet->sbtnPrevMonth, frmOnglet->sbtnNextMonth, frmOnglet->sbtnNextYear})
         if (button->text() == caption)
             return button;
     return nullptr;

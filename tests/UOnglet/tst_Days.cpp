@@ -51,10 +51,7 @@ private slots:
         QCOMPARE(int(set.Bits()), bits);
     }
 
-    void workingDaysAreTheLowFiveBits()
-    {
-        QCOMPARE(int(WorkingDays.Bits()), 0x1F);
-    }
+    void workingDaysAreTheLowFiveBits() { QCOMPARE(int(WorkingDays.Bits()), 0x1F); }
 };
 
 TABLORAMA_TEST(DaysTest)

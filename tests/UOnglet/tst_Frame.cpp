@@ -197,9 +197,8 @@ private slots:
 
     void closingHidesAndKeepsEverything()
     {
-        QVERIFY(Windows::WhileModal(frmPrincipale->actnLangage, [] {
-            QTest::mouseClick(frmOnglet->SpBtnRight, Qt::LeftButton);
-        }));
+        QVERIFY(Windows::WhileModal(frmPrincipale->actnLangage,
+                                    [] { QTest::mouseClick(frmOnglet->SpBtnRight, Qt::LeftButton); }));
         QVERIFY(!frmOnglet->isVisible());
         QVERIFY(!BlockedByModalWindow(frmPrincipale));
         QCOMPARE(frmOnglet->ModalResult(), int(mrCancel));
@@ -226,8 +225,7 @@ private slots:
             QTest::mouseClick(frmOnglet->memPolice->viewport(), Qt::LeftButton);
         }));
         QWidget* focused = nullptr;
-        QVERIFY(Windows::WhileModal(frmPrincipale->actnGeo,
-                                    [&] { focused = frmOnglet->focusWidget(); }));
+        QVERIFY(Windows::WhileModal(frmPrincipale->actnGeo, [&] { focused = frmOnglet->focusWidget(); }));
         QVERIFY(focused);
         QVERIFY2(frmOnglet->rgPays->isAncestorOf(focused), qPrintable(focused->objectName()));
     }

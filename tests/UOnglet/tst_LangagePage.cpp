@@ -11,10 +11,7 @@ class LangagePageTest : public QObject {
 private slots:
     void initTestCase() { Windows::CreateProgramWindows(); }
 
-    void labelIsEmptyUntilTheFirstClick()
-    {
-        QVERIFY(frmOnglet->lblJour->Caption().isEmpty());
-    }
+    void labelIsEmptyUntilTheFirstClick() { QVERIFY(frmOnglet->lblJour->Caption().isEmpty()); }
 
     // Through the main window's command, as a user would.
     void theCommandShowsThePageWhereSpaceDrawsADay()

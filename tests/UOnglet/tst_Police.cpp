@@ -122,8 +122,7 @@ private slots:
             TCheckBox* box;
             TFontStyles style;
         };
-        for (const Step& step : {Step{frmOnglet->ckGras, fsBold},
-                                 Step{frmOnglet->ckBarre, fsBold | fsStrikeOut},
+        for (const Step& step : {Step{frmOnglet->ckGras, fsBold}, Step{frmOnglet->ckBarre, fsBold | fsStrikeOut},
                                  Step{frmOnglet->ckGras, fsStrikeOut}}) {
             Click(step.box);
             QCOMPARE(WindowStyle(), step.style);
@@ -164,7 +163,7 @@ private slots:
         QTest::newRow("bold, italic and underline chosen, no box checked")
             << 0
             << TFontDialog::Hook([](TFontChooser& chooser) {
-        // clang-format on
+                   // clang-format on
                    chooser.SelectStyle(QFont::Bold, true);
                    chooser.SetEffects(true, false);
                    return true;
@@ -174,7 +173,7 @@ private slots:
         QTest::newRow("no style chosen while Gras and Italique are checked")
             << int(fsBold | fsItalic)
             << TFontDialog::Hook([](TFontChooser& chooser) {
-        // clang-format on
+                   // clang-format on
                    chooser.SelectStyle(QFont::Normal, false);
                    return true;
                })
@@ -183,7 +182,7 @@ private slots:
         QTest::newRow("face, size and colour chosen, styles left")
             << int(fsBold | fsStrikeOut)
             << TFontDialog::Hook([](TFontChooser& chooser) {
-        // clang-format on
+                   // clang-format on
                    chooser.SelectFace(QStringLiteral("Liberation Serif"));
                    chooser.SetPointSize(12);
                    chooser.SelectColor(QColor(0x008000));
@@ -194,13 +193,13 @@ private slots:
         QTest::newRow("cancelled")
             << int(fsItalic)
             << TFontDialog::Hook([](TFontChooser& chooser) {
-        // clang-format on
-                   chooser.SelectFace(QStringLiteral("Liberation Serif"));
-                   chooser.SelectStyle(QFont::Bold, false);
-                   chooser.SelectColor(QColor(0x008000));
-                   return false;
-               })
-            << int(fsItalic) << startFamily << 8 << startColor;
+            // clang-format on
+            chooser.SelectFace(QStringLiteral("Liberation Serif"));
+            chooser.SelectStyle(QFont::Bold, false);
+            chooser.SelectColor(QColor(0x008000));
+            return false;
+        }) << int(fsItalic) << startFamily
+                                   << 8 << startColor;
     }
     void fontDialog()
     {
@@ -390,7 +389,8 @@ private:
         for (const QWidget* control : frmOnglet->findChildren<QWidget*>()) {
             if (KeepsOwnFont(control))
                 continue;
-            QVERIFY2(TFont(control->font()).Style() == style, qPrintable(control->objectName() + u' ' + control->metaObject()->className()));
+            QVERIFY2(TFont(control->font()).Style() == style,
+                     qPrintable(control->objectName() + u' ' + control->metaObject()->className()));
         }
         const QList<TFontStyle> ownStyles = {fsBold, fsItalic, fsUnderline, fsStrikeOut};
         for (qsizetype box = 0; box < ownStyles.size(); ++box) {

@@ -117,9 +117,8 @@ private slots:
 
     void theArrowDownIsTheOneChecked()
     {
-        QVERIFY(Windows::WhileModal(frmPrincipale->actnGeo, [] {
-            QTest::mouseClick(frmOnglet->SpBtnDown, Qt::LeftButton);
-        }));
+        QVERIFY(Windows::WhileModal(frmPrincipale->actnGeo,
+                                    [] { QTest::mouseClick(frmOnglet->SpBtnDown, Qt::LeftButton); }));
         for (TSpeedButton* arrow :
              {frmOnglet->SpBtnLeft, frmOnglet->SpBtnUp, frmOnglet->SpBtnDown, frmOnglet->SpBtnRight}) {
             const QAccessible::State state = QAccessible::queryAccessibleInterface(arrow)->state();

@@ -332,8 +332,15 @@ private slots:
 
     void randomDragsKeepEveryItemOnce()
     {
-        const QStringList ends{"lsArrivee blank", "lsDepart blank", "lsArrivee first item", "lsDepart first item",
-                               "frame background", "other control", "outside", "escape", "short"};
+        const QStringList ends{"lsArrivee blank",
+                               "lsDepart blank",
+                               "lsArrivee first item",
+                               "lsDepart first item",
+                               "frame background",
+                               "other control",
+                               "outside",
+                               "escape",
+                               "short"};
         const QStringList all = [] {
             QStringList sorted = Departs + Arrivees;
             sorted.sort();

@@ -19,7 +19,10 @@ protected:
 
 class TfrmQuitting : public TForm {
 protected:
-    void BuildLayout() override { OnCreate = [](TObject*) { Application->Terminate(); }; }
+    void BuildLayout() override
+    {
+        OnCreate = [](TObject*) { Application->Terminate(); };
+    }
 };
 }  // namespace
 

@@ -96,22 +96,20 @@ private slots:
         QTest::newRow("February 2009: rows 5 and 6 empty")
             << QDate(2009, 2, 10) << 0
             << QStringList{"Dim Lun Mar Mer Jeu Ven Sam", "1 2 3 4 5 6 7", "8 9 10 11 12 13 14",
-        // clang-format on
+                           // clang-format on
                            "15 16 17 18 19 20 21", "22 23 24 25 26 27 28", ". . . . . . .", ". . . . . . ."};
         // clang-format off
         QTest::newRow("August 2009: six rows")
             << QDate(2009, 8, 10) << 0
             << QStringList{"Dim Lun Mar Mer Jeu Ven Sam", ". . . . . . 1", "2 3 4 5 6 7 8",
-        // clang-format on
-                           "9 10 11 12 13 14 15", "16 17 18 19 20 21 22", "23 24 25 26 27 28 29",
-                           "30 31 . . . . ."};
+                           // clang-format on
+                           "9 10 11 12 13 14 15", "16 17 18 19 20 21 22", "23 24 25 26 27 28 29", "30 31 . . . . ."};
         // clang-format off
         QTest::newRow("February 2009, weeks from Monday")
             << QDate(2009, 2, 10) << 1
             << QStringList{"Lun Mar Mer Jeu Ven Sam Dim", ". . . . . . 1", "2 3 4 5 6 7 8",
-        // clang-format on
-                           "9 10 11 12 13 14 15", "16 17 18 19 20 21 22", "23 24 25 26 27 28 .",
-                           ". . . . . . ."};
+                           // clang-format on
+                           "9 10 11 12 13 14 15", "16 17 18 19 20 21 22", "23 24 25 26 27 28 .", ". . . . . . ."};
     }
     void gridAsItReads()
     {

@@ -136,9 +136,9 @@ private slots:
         QCOMPARE(OverrideShape(), Qt::ForbiddenCursor);  // its handler refuses
         mouse.MoveTo(nullptr, {-5000, -5000});
         QCOMPARE(OverrideShape(), Qt::ForbiddenCursor);
-        QCOMPARE(bench.events, (QStringList{"enter target from source", "move target from source",
-                                            "leave target from source", "enter source from source",
-                                            "leave source from source"}));
+        QCOMPARE(bench.events,
+                 (QStringList{"enter target from source", "move target from source", "leave target from source",
+                              "enter source from source", "leave source from source"}));
     }
 
     void dragEnds_data()
@@ -196,7 +196,8 @@ private slots:
         mouse.MoveTo(bench.source->viewport(), bench.ItemCentre(3));
         QCOMPARE(bench.source->ItemIndex(), 1);
         if (dropped)
-            QCOMPARE(bench.dropPosition, bench.target->mapFromGlobal(bench.target->viewport()->mapToGlobal(QPoint(30, 45))));
+            QCOMPARE(bench.dropPosition,
+                     bench.target->mapFromGlobal(bench.target->viewport()->mapToGlobal(QPoint(30, 45))));
         // The target that was entered hears that the drag left it, however the drag ended.
         QCOMPARE(bench.events.filter("leave target").size(), 1);
     }

@@ -33,7 +33,8 @@ private slots:
     void keepsTextWithinCodePage()
     {
         TEdit edit;
-        for (const QString& typed : {QStringLiteral("é"), QStringLiteral("Ā"), QStringLiteral("œ"), QStringLiteral("ω")}) {
+        for (const QString& typed :
+             {QStringLiteral("é"), QStringLiteral("Ā"), QStringLiteral("œ"), QStringLiteral("ω")}) {
             QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
             QApplication::sendEvent(&edit, &key);
         }

@@ -35,13 +35,19 @@ private slots:
         const int latin = QFontDatabase::Latin;
         const int greek = QFontDatabase::Greek;
         const int any = QFontDatabase::Any;
-        QTest::newRow("nothing changed") << "Liberation Sans" << 400 << QColor(Qt::black) << latin << false << own << any;
-        QTest::newRow("light is not bold") << "Liberation Sans" << 300 << QColor(Qt::black) << latin << false << own << any;
-        QTest::newRow("above normal is bold") << "Liberation Sans" << 500 << QColor(Qt::black) << latin << true << own << any;
+        QTest::newRow("nothing changed") << "Liberation Sans" << 400 << QColor(Qt::black) << latin << false << own
+                                         << any;
+        QTest::newRow("light is not bold")
+            << "Liberation Sans" << 300 << QColor(Qt::black) << latin << false << own << any;
+        QTest::newRow("above normal is bold")
+            << "Liberation Sans" << 500 << QColor(Qt::black) << latin << true << own << any;
         QTest::newRow("bold") << "Liberation Sans" << 700 << QColor(Qt::black) << latin << true << own << any;
-        QTest::newRow("colour changed") << "Liberation Sans" << 400 << QColor(Qt::red) << latin << false << QColor(Qt::red) << any;
-        QTest::newRow("script changed") << "Liberation Sans" << 400 << QColor(Qt::black) << greek << false << own << greek;
-        QTest::newRow("face changed") << "Liberation Serif" << 400 << QColor(Qt::black) << latin << false << own << latin;
+        QTest::newRow("colour changed") << "Liberation Sans" << 400 << QColor(Qt::red) << latin << false
+                                        << QColor(Qt::red) << any;
+        QTest::newRow("script changed") << "Liberation Sans" << 400 << QColor(Qt::black) << greek << false << own
+                                        << greek;
+        QTest::newRow("face changed") << "Liberation Serif" << 400 << QColor(Qt::black) << latin << false << own
+                                      << latin;
     }
     void appliesChoice()
     {
@@ -53,7 +59,8 @@ private slots:
         QFETCH(QColor, appliedColor);
         QFETCH(int, appliedCharset);
         const TFont font = Font(QStringLiteral("Liberation Sans"), 8, {}, QColor(0x123456));
-        const TFontChoice offered{QStringLiteral("Liberation Sans"), 8, 400, false, false, false, Qt::black, QFontDatabase::Latin};
+        const TFontChoice offered{
+            QStringLiteral("Liberation Sans"), 8, 400, false, false, false, Qt::black, QFontDatabase::Latin};
         const TFontChoice chosen{family, 12, weight, true, false, true, color, QFontDatabase::WritingSystem(script)};
 
         const TFont applied = ApplyFontChoice(font, offered, chosen);
@@ -93,10 +100,7 @@ private slots:
         QCOMPARE(int(offered.script), script);
     }
 
-    void acceptedUnchangedGivesTheSameFont_data()
-    {
-        opensOnTheFont_data();
-    }
+    void acceptedUnchangedGivesTheSameFont_data() { opensOnTheFont_data(); }
     void acceptedUnchangedGivesTheSameFont()
     {
         QFETCH(TFont, font);
@@ -120,8 +124,8 @@ private slots:
             return true;
         });
         QVERIFY(dialog.Execute());
-        QCOMPARE(dialog.Font, Font(QStringLiteral("Liberation Serif"), 14, fsBold | fsItalic | fsUnderline, QColor(0x800000),
-                                   QFontDatabase::Latin));
+        QCOMPARE(dialog.Font, Font(QStringLiteral("Liberation Serif"), 14, fsBold | fsItalic | fsUnderline,
+                                   QColor(0x800000), QFontDatabase::Latin));
     }
 
     void cancelledKeepsTheFont()

@@ -26,9 +26,8 @@ private slots:
         QTest::addColumn<Gesture>("gesture");
         QTest::addColumn<int>("selectedAfter");
         auto click = [](Qt::KeyboardModifiers modifiers, std::function<QPoint(TListBox&)> where) {
-            return Gesture([=](TListBox& list) {
-                QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, where(list));
-            });
+            return Gesture(
+                [=](TListBox& list) { QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, where(list)); });
         };
         auto onItem = [](int row) { return [row](TListBox& list) { return Centre(list, row); }; };
         auto belowItems = [](TListBox& list) { return QPoint(10, list.viewport()->height() - 5); };

@@ -187,7 +187,9 @@ private slots:
         QTest::newRow("CR LF") << QByteArray("un\r\ndeux\r\n") << "un\r\ndeux\r\n";
         QTest::newRow("LF CR") << QByteArray("un\n\rdeux") << "un\r\n\r\ndeux";
         QTest::newRow("empty") << QByteArray() << "";
-        QTest::newRow("UTF-8 bytes one character each") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9") << "ï»¿cafÃ©";
+        QTest::newRow("UTF-8 bytes one character each") << QByteArray("\xEF\xBB\xBF"
+                                                                      "caf\xC3\xA9")
+                                                        << "ï»¿cafÃ©";
         QTest::newRow("Windows-1252") << QByteArray("\x80 \x9C \xE9") << "€ œ é";
         QTest::newRow("ends at zero byte") << QByteArray("un\ndeux\0trois\n", 14) << "un\r\ndeux";
     }
@@ -256,7 +258,8 @@ private slots:
     void typedCharacterOutsideCodePageBecomesQuestionMark()
     {
         TMemo memo;
-        for (const QString& typed : {QStringLiteral("a"), QStringLiteral("Ā"), QStringLiteral("€"), QStringLiteral("ω")}) {
+        for (const QString& typed :
+             {QStringLiteral("a"), QStringLiteral("Ā"), QStringLiteral("€"), QStringLiteral("ω")}) {
             QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
             QApplication::sendEvent(&memo, &key);
         }

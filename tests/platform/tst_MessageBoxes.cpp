@@ -31,8 +31,10 @@ private slots:
         const QPoint screenCentre = active.screen()->availableGeometry().center();
         QVERIFY2((shown.center() - screenCentre).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("box centred at %1,%2, screen at %3,%4")
-                                .arg(shown.center().x()).arg(shown.center().y())
-                                .arg(screenCentre.x()).arg(screenCentre.y())));
+                                .arg(shown.center().x())
+                                .arg(shown.center().y())
+                                .arg(screenCentre.x())
+                                .arg(screenCentre.y())));
     }
 };
 

@@ -43,10 +43,7 @@ double ChiSquareOf(const std::function<int()>& draw)
 class RandomTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(ChiSquareTail6(FairBound) < 1e-6);
-    }
+    void initTestCase() { QVERIFY(ChiSquareTail6(FairBound) < 1e-6); }
 
     void reseededDrawsAreFair()
     {

@@ -4,8 +4,8 @@
 #include "Timers.h"
 
 #include <QEventLoop>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 class TimersTest : public QObject {
     Q_OBJECT

@@ -27,10 +27,9 @@ QStringList ItemsOf(const TStrings& strings)
 // that cannot be opened, a date beyond the calendar's range.
 bool ExpectedError(const QString& text)
 {
-    static const QRegularExpression expected(
-        QStringLiteral("^(Indice de liste hors limites \\(-1\\)"
-                       "|Impossible d'ouvrir le fichier \".+\"\\. .+\\."
-                       "|Argument incorrect pour l'encodage de date\\.)$"));
+    static const QRegularExpression expected(QStringLiteral("^(Indice de liste hors limites \\(-1\\)"
+                                                            "|Impossible d'ouvrir le fichier \".+\"\\. .+\\."
+                                                            "|Argument incorrect pour l'encodage de date\\.)$"));
     return expected.match(text).hasMatch();
 }
 

@@ -45,10 +45,12 @@ const int commandKeys[] = {Qt::Key_O, Qt::Key_P, Qt::Key_D, Qt::Key_G, Qt::Key_L
 // Words a user would type: the combo box's items and their beginnings, the
 // countries in other cases, accents, signs and characters outside the code page.
 const char16_t* const words[] = {
-    u"France", u"france", u"FRANCE", u"fRaNcE", u"France ", u"Corée", u"CORÉE", u"Coree", u"Norvége",
-    u"ca", u"Ca", u"e", u"Ga", u"it", u"m", u"t", u"Canada", u"maroc", u"Égypte", u"éthiopie",
-    u"Nouvelle-Zélande", u"COSTA RICA", u" ", u"   ", u"x", u"ÿ", u"Ÿ", u"œuvre", u"ŒUVRE", u"ß", u"µ",
-    u"€", u"ł", u"中国", u"abc", u"3", u"\u00e0 la", u"l'île", u"São Tomé",
+    u"France",     u"france",    u"FRANCE", u"fRaNcE",   u"France ", u"Corée",    u"CORÉE",
+    u"Coree",      u"Norvége",   u"ca",     u"Ca",       u"e",       u"Ga",       u"it",
+    u"m",          u"t",         u"Canada", u"maroc",    u"Égypte",  u"éthiopie", u"Nouvelle-Zélande",
+    u"COSTA RICA", u" ",         u"   ",    u"x",        u"ÿ",       u"Ÿ",        u"œuvre",
+    u"ŒUVRE",      u"ß",         u"µ",      u"€",        u"ł",       u"中国",     u"abc",
+    u"3",          u"\u00e0 la", u"l'île",  u"São Tomé",
 };
 const char16_t letters[] = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 éèàçùÉœŒÿŸß-'.,?€ł";
 

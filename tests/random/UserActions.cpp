@@ -23,8 +23,16 @@ QT_END_NAMESPACE
 namespace {
 
 // The text form: the gesture's name, then the fields it has, in this order.
-enum Field { TargetField = 1, FromField = 2, ToField = 4, ButtonField = 8, KeyField = 16, TextField = 32,
-             TimeField = 64, AnswerField = 128 };
+enum Field {
+    TargetField = 1,
+    FromField = 2,
+    ToField = 4,
+    ButtonField = 8,
+    KeyField = 16,
+    TextField = 32,
+    TimeField = 64,
+    AnswerField = 128
+};
 constexpr int pointerFields = TargetField | FromField | ButtonField | AnswerField;
 
 struct Form {
@@ -127,8 +135,8 @@ std::optional<UserAction> UserAction::FromText(const QString& line)
 {
     FieldReader reader(line);
     const QString name = reader.Next();
-    const auto form = std::find_if(std::begin(forms), std::end(forms),
-                                   [&](const Form& f) { return name == QLatin1String(f.name); });
+    const auto form =
+        std::find_if(std::begin(forms), std::end(forms), [&](const Form& f) { return name == QLatin1String(f.name); });
     if (form == std::end(forms))
         return std::nullopt;
     UserAction action;

@@ -39,8 +39,7 @@ public:
                   alsoOnEach(box);
               boxes.push_back(box);
           })
-    {
-    }
+    {}
 
     std::vector<MessageBoxRequest> boxes;
 

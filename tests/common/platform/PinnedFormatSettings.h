@@ -5,8 +5,7 @@
 
 class PinnedFormatSettings {
 public:
-    explicit PinnedFormatSettings(const TFormatSettings& settings = DefaultFormatSettings())
-        : saved_(FormatSettings())
+    explicit PinnedFormatSettings(const TFormatSettings& settings = DefaultFormatSettings()) : saved_(FormatSettings())
     {
         FormatSettings() = settings;
     }

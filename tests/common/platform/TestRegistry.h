@@ -16,7 +16,6 @@ struct Registration {
 };
 }  // namespace TestRegistry
 
-#define TABLORAMA_TEST(Class)                                                       \
-    static const TestRegistry::Registration registration_##Class(#Class, [] {       \
-        return std::unique_ptr<QObject>(new Class);                                 \
-    });
+#define TABLORAMA_TEST(Class)                                            \
+    static const TestRegistry::Registration registration_##Class(#Class, \
+                                                                 [] { return std::unique_ptr<QObject>(new Class); });

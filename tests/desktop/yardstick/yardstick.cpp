@@ -74,8 +74,11 @@ QWidget* makePolicePage()
     memo->setTabChangesFocus(true);  // Tab leaves the memo in Tablorama too
     memo->setPlainText(u"rat\nbuffle\ntigre\nchat\ndragon\nserpent\ncheval\nbouc\nsinge\ncoq\nchien\ncochon\n"_s);
 
-    addButtons(page, 8, {{128, u"Ajouter un element a la ListBox"_s}, {160, u"Ajouter au memo"_s},
-                         {192, u"Charger un fichier dans le memo"_s}}, 185);
+    addButtons(page, 8,
+               {{128, u"Ajouter un element a la ListBox"_s},
+                {160, u"Ajouter au memo"_s},
+                {192, u"Charger un fichier dans le memo"_s}},
+               185);
     addButtons(page, 64, {{232, u"Police"_s}}, 75);
     return page;
 }
@@ -92,8 +95,8 @@ QWidget* makeDateHeurePage()
     calendar->setFirstDayOfWeek(Qt::Sunday);
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     const auto showDate = [calendar, sentence] {
-        sentence->setText(u"La date sélectionnée est le "_s
-                          + QLocale().toString(calendar->selectedDate(), u"dddd d MMMM yyyy"_s));
+        sentence->setText(u"La date sélectionnée est le "_s +
+                          QLocale().toString(calendar->selectedDate(), u"dddd d MMMM yyyy"_s));
     };
     QObject::connect(calendar, &QCalendarWidget::selectionChanged, sentence, showDate);
     showDate();
@@ -135,8 +138,7 @@ QWidget* makeGeoPage()
     countries->setGeometry(8, 8, 297, 249);
     auto* grid = new QGridLayout(countries);
     int index = 0;
-    for (const QString& country :
-         {u"France"_s, u"Islande"_s, u"Espagne"_s, u"Australie"_s, u"Norvége"_s, u"Corée"_s}) {
+    for (const QString& country : {u"France"_s, u"Islande"_s, u"Espagne"_s, u"Australie"_s, u"Norvége"_s, u"Corée"_s}) {
         grid->addWidget(new QRadioButton(country), index % 3, index / 3);
         ++index;
     }
@@ -146,8 +148,7 @@ QWidget* makeGeoPage()
     choice->setAccessibleName(u"Pays à ajouter"_s);
     choice->addItems({u"Canada"_s, u"Egypte"_s, u"Gabon"_s, u"Italie"_s, u"Maroc"_s, u"Tunisie"_s});
     choice->setCurrentIndex(-1);
-    addButtons(page, 384, {{104, u"Ajouter"_s}, {144, u"MAJUSCULE"_s}, {184, u"minuscule"_s}, {224, u"Normal"_s}},
-               75);
+    addButtons(page, 384, {{104, u"Ajouter"_s}, {144, u"MAJUSCULE"_s}, {184, u"minuscule"_s}, {224, u"Normal"_s}}, 75);
     return page;
 }
 
