@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <functional>
 
-// Reseeds the generator from the current reading of the high-resolution clock.
+// Reseeds the generator from the current reading of the monotonic clock
+// (std::chrono::steady_clock), which never goes back.
 void Randomize();
 
 // Draws an integer from 0 to range - 1, every value equally likely; 0 when
