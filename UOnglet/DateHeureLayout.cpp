@@ -13,7 +13,7 @@ void TfrmOnglet::BuildDateHeurePage()
     Calendar = Make<TCalendar>("Calendar", tbshtDateHeure, {8, 24, 345, 201});
     Calendar->SetStartOfWeek(0);
     Calendar->setAccessibleName(QStringLiteral("Calendrier"));
-    Calendar->OnChange = Bind(this, &TfrmOnglet::CalendarChange);
+    Calendar->OnChange = Bind<&TfrmOnglet::CalendarChange>(this);
 
     struct Step {
         TSpeedButton*& button;
@@ -31,7 +31,7 @@ void TfrmOnglet::BuildDateHeurePage()
         step.button = Make<TSpeedButton>(step.name, tbshtDateHeure, {step.left, 232, 23, 22});
         step.button->SetCaption(step.caption);
         step.button->setAccessibleDescription(step.meaning);
-        step.button->OnClick = Bind(this, &TfrmOnglet::sbtnDateHeureClick);
+        step.button->OnClick = Bind<&TfrmOnglet::sbtnDateHeureClick>(this);
     }
     // clang-format on
 

@@ -25,17 +25,17 @@ void TfrmOnglet::BuildGeoPage()
 
     btnAjouter = Make<TButton>("btnAjouter", tbshtGeo, {384, 104, 75, 25});
     btnAjouter->SetCaption(QStringLiteral("Ajouter"));
-    btnAjouter->OnClick = Bind(this, &TfrmOnglet::btnAjouterClick);
+    btnAjouter->OnClick = Bind<&TfrmOnglet::btnAjouterClick>(this);
 
     btnMajuscule = Make<TButton>("btnMajuscule", tbshtGeo, {384, 144, 75, 25});
     btnMajuscule->SetCaption(QStringLiteral("MAJUSCULE"));
-    btnMajuscule->OnClick = Bind(this, &TfrmOnglet::btnMajusculeClick);
+    btnMajuscule->OnClick = Bind<&TfrmOnglet::btnMajusculeClick>(this);
 
     btnMinuscule = Make<TButton>("btnMinuscule", tbshtGeo, {384, 184, 75, 25});
     btnMinuscule->SetCaption(QStringLiteral("minuscule"));
-    btnMinuscule->OnClick = Bind(this, &TfrmOnglet::btnMinusculeClick);
+    btnMinuscule->OnClick = Bind<&TfrmOnglet::btnMinusculeClick>(this);
 
     btnNormal = Make<TButton>("btnNormal", tbshtGeo, {384, 224, 75, 25});
     btnNormal->SetCaption(QStringLiteral("Normal"));
-    btnNormal->OnClick = Bind(this, &TfrmOnglet::btnNormalClick);
+    btnNormal->OnClick = Bind<&TfrmOnglet::btnNormalClick>(this);
 }

@@ -10,5 +10,5 @@ void TfrmOnglet::BuildLangagePage()
 
     btnJour = Make<TButton>("btnJour", tbshtLangage, {224, 56, 75, 25});
     btnJour->SetCaption(QStringLiteral("Quel Jour ?"));
-    btnJour->OnClick = Bind(this, &TfrmOnglet::btnJourClick);
+    btnJour->OnClick = Bind<&TfrmOnglet::btnJourClick>(this);
 }

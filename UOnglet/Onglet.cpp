@@ -14,7 +14,7 @@ void TfrmOnglet::FormCreate(TObject*)
     // Centred once, for the page's size now; "/" rounds toward zero, as div does.
     frame->SetTop((tbshtDragDrop->height() - frame->height()) / 2);
     frame->SetLeft((tbshtDragDrop->width() - frame->width()) / 2);
-    frame->OnClick = Bind(this, &TfrmOnglet::FrameClick);
+    frame->OnClick = Bind<&TfrmOnglet::FrameClick>(this);
     // Last, so that the date sentence is there before the first showing.
     Calendar->SetCalendarDate(Now());
 }

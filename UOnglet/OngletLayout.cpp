@@ -12,8 +12,9 @@ TTabSheet* TfrmOnglet::Page(const char* name, const QString& caption)
 
 void TfrmOnglet::BuildLayout()
 {
+    setObjectName(QStringLiteral("frmOnglet"));
     SetCaption(QStringLiteral("frmOnglet"));
-    OnCreate = Bind(this, &TfrmOnglet::FormCreate);
+    OnCreate = Bind<&TfrmOnglet::FormCreate>(this);
 
     StatusBar = Make<TStatusBar>("StatusBar", Client(), {0, 329, 536, 19});
     SetAlign(StatusBar, alBottom);
@@ -25,7 +26,7 @@ void TfrmOnglet::BuildLayout()
 
     plbtnTrans = Make<TButton>("plbtnTrans", PanelHaut, {160, 6, 91, 25});
     plbtnTrans->SetCaption(QStringLiteral("Test transtipage"));
-    plbtnTrans->OnClick = Bind(this, &TfrmOnglet::SpBtnClick);
+    plbtnTrans->OnClick = Bind<&TfrmOnglet::SpBtnClick>(this);
 
     struct Arrow {
         TSpeedButton*& button;
@@ -44,7 +45,7 @@ void TfrmOnglet::BuildLayout()
         arrow.button->SetGroupIndex(1);
         arrow.button->SetGlyph(arrow.glyph, 2);
         arrow.button->setAccessibleName(arrow.spokenName);
-        arrow.button->OnClick = Bind(this, &TfrmOnglet::SpBtnClick);
+        arrow.button->OnClick = Bind<&TfrmOnglet::SpBtnClick>(this);
     }
     // clang-format on
 
@@ -71,7 +72,7 @@ void TfrmOnglet::BuildLayout()
     FontDialog->setObjectName(QStringLiteral("FontDialog"));
     Timer1 = new TTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->SetOnTimer(Bind(this, &TfrmOnglet::Timer1Timer));
+    Timer1->SetOnTimer(Bind<&TfrmOnglet::Timer1Timer>(this));
 
     SetBounds(238, 123, 536, 348);
     plbtnTrans->setFocus();  // first in tab order

@@ -26,7 +26,7 @@ void TfrmOnglet::BuildPolicePage()
         TFont own(DefaultFont());
         own.SetStyle(styleBox.style);
         SetOwnFont(styleBox.box, own);
-        styleBox.box->OnClick = Bind(this, &TfrmOnglet::ckClick);
+        styleBox.box->OnClick = Bind<&TfrmOnglet::ckClick>(this);
     }
     // clang-format on
 
@@ -50,17 +50,17 @@ void TfrmOnglet::BuildPolicePage()
 
     btnListBox = Make<TButton>("btnListBox", tbshtPolice, {8, 128, 185, 25});
     btnListBox->SetCaption(QStringLiteral("Ajouter un element a la ListBox"));
-    btnListBox->OnClick = Bind(this, &TfrmOnglet::btnListBoxClick);
+    btnListBox->OnClick = Bind<&TfrmOnglet::btnListBoxClick>(this);
 
     btnMemo = Make<TButton>("btnMemo", tbshtPolice, {8, 160, 185, 25});
     btnMemo->SetCaption(QStringLiteral("Ajouter au memo"));
-    btnMemo->OnClick = Bind(this, &TfrmOnglet::btnMemoClick);
+    btnMemo->OnClick = Bind<&TfrmOnglet::btnMemoClick>(this);
 
     btnFichier = Make<TButton>("btnFichier", tbshtPolice, {8, 192, 185, 25});
     btnFichier->SetCaption(QStringLiteral("Charger un fichier dans le memo"));
-    btnFichier->OnClick = Bind(this, &TfrmOnglet::btnFichierClick);
+    btnFichier->OnClick = Bind<&TfrmOnglet::btnFichierClick>(this);
 
     btnPolice = Make<TButton>("btnPolice", tbshtPolice, {64, 232, 75, 25});
     btnPolice->SetCaption(QStringLiteral("Police"));
-    btnPolice->OnClick = Bind(this, &TfrmOnglet::btnPoliceClick);
+    btnPolice->OnClick = Bind<&TfrmOnglet::btnPoliceClick>(this);
 }

@@ -71,7 +71,7 @@ protected:
 private:
     void ShowTabWindowOn(TTabSheet* page);
     TAction* Command(const char* name, const QString& caption, const QString& hint, int imageIndex,
-                     const QKeySequence& shortcut, void (TfrmPrincipale::*handler)(TObject*));
+                     const QKeySequence& shortcut, const TNotifyEvent& handler);
     TToolButton* ToolButton(const char* name, TToolBar* toolBar, int left, TAction* action);
 };
 

@@ -5,7 +5,7 @@
 #include <QIcon>
 
 TAction* TfrmPrincipale::Command(const char* name, const QString& caption, const QString& hint, int imageIndex,
-                                 const QKeySequence& shortcut, void (TfrmPrincipale::*handler)(TObject*))
+                                 const QKeySequence& shortcut, const TNotifyEvent& handler)
 {
     auto* action = new TAction(this);
     action->setObjectName(QString::fromLatin1(name));
@@ -13,7 +13,7 @@ TAction* TfrmPrincipale::Command(const char* name, const QString& caption, const
     action->SetHint(hint + u'|' + hint);
     action->SetImageIndex(imageIndex);
     action->SetShortCut(shortcut);
-    action->OnExecute = Bind(this, handler);
+    action->OnExecute = handler;
     actionList->Add(action);
     return action;
 }
@@ -28,6 +28,7 @@ TToolButton* TfrmPrincipale::ToolButton(const char* name, TToolBar* toolBar, int
 
 void TfrmPrincipale::BuildLayout()
 {
+    setObjectName(QStringLiteral("frmPrincipale"));
     SetCaption(QStringLiteral("Tablorama"));
     setWindowIcon(QIcon(QStringLiteral(":/resources/tablorama.svg")));
 
@@ -37,14 +38,14 @@ void TfrmPrincipale::BuildLayout()
 
     using F = TfrmPrincipale;
     // clang-format off
-    //                     name           caption                   hint (short = long)               image  shortcut
-    actnOuvrir  = Command("actnOuvrir",  QStringLiteral("&Ouvrir"),         QStringLiteral("Ouvrir fenetre Onglet"),        126, QKeySequence(QStringLiteral("Ctrl+O")), &F::actnOuvrirExecute);
-    actnQuitter = Command("actnQuitter", QStringLiteral("&Quitter"),        QStringLiteral("Quitter l'application"),         90, QKeySequence(QStringLiteral("Ctrl+Q")), &F::actnQuitterExecute);
-    actnPolice  = Command("actnPolice",  QStringLiteral("&Police"),         QStringLiteral("Ouvrir onglet Police"),         138, QKeySequence(QStringLiteral("Ctrl+P")), &F::actnPoliceExecute);
-    actnDate    = Command("actnDate",    QStringLiteral("&Date && Heure"),  QStringLiteral("Ouvrir onglet Date & Heure"),    78, QKeySequence(QStringLiteral("Ctrl+D")), &F::actnDateExecute);
-    actnGeo     = Command("actnGeo",     QStringLiteral("&Géographie"),     QStringLiteral("Ouvrir onglet Géographie"),     146, QKeySequence(QStringLiteral("Ctrl+G")), &F::actnGeoExecute);
-    actnLangage = Command("actnLangage", QStringLiteral("&Langage Pascal"), QStringLiteral("Ouvrir onglet Langage Pascal"), 252, QKeySequence(QStringLiteral("Ctrl+L")), &F::actnLangageExecute);
-    actnDrag    = Command("actnDrag",    QStringLiteral("D&rag and Drop"),  QStringLiteral("Ouvrir onglet Drag and Drop"),  200, QKeySequence(QStringLiteral("Ctrl+R")), &F::actnDragExecute);
+    //                     name           caption                   hint (short = long)               image  shortcut                              handler
+    actnOuvrir  = Command("actnOuvrir",  QStringLiteral("&Ouvrir"),         QStringLiteral("Ouvrir fenetre Onglet"),        126, QKeySequence(QStringLiteral("Ctrl+O")), Bind<&F::actnOuvrirExecute>(this));
+    actnQuitter = Command("actnQuitter", QStringLiteral("&Quitter"),        QStringLiteral("Quitter l'application"),         90, QKeySequence(QStringLiteral("Ctrl+Q")), Bind<&F::actnQuitterExecute>(this));
+    actnPolice  = Command("actnPolice",  QStringLiteral("&Police"),         QStringLiteral("Ouvrir onglet Police"),         138, QKeySequence(QStringLiteral("Ctrl+P")), Bind<&F::actnPoliceExecute>(this));
+    actnDate    = Command("actnDate",    QStringLiteral("&Date && Heure"),  QStringLiteral("Ouvrir onglet Date & Heure"),    78, QKeySequence(QStringLiteral("Ctrl+D")), Bind<&F::actnDateExecute>(this));
+    actnGeo     = Command("actnGeo",     QStringLiteral("&Géographie"),     QStringLiteral("Ouvrir onglet Géographie"),     146, QKeySequence(QStringLiteral("Ctrl+G")), Bind<&F::actnGeoExecute>(this));
+    actnLangage = Command("actnLangage", QStringLiteral("&Langage Pascal"), QStringLiteral("Ouvrir onglet Langage Pascal"), 252, QKeySequence(QStringLiteral("Ctrl+L")), Bind<&F::actnLangageExecute>(this));
+    actnDrag    = Command("actnDrag",    QStringLiteral("D&rag and Drop"),  QStringLiteral("Ouvrir onglet Drag and Drop"),  200, QKeySequence(QStringLiteral("Ctrl+R")), Bind<&F::actnDragExecute>(this));
     // clang-format on
 
     menuPrincipal = new TMainMenu(this);

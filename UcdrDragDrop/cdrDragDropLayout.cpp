@@ -14,8 +14,8 @@ TListBox* TcdrDragDrop::List(const char* name, QRect bounds, const QStringList& 
     for (const QString& item : items)
         list->Items().Add(item);
     list->DragMode = dmAutomatic;
-    list->OnDragOver = Bind(this, &TcdrDragDrop::lsDragOver);
-    list->OnDragDrop = Bind(this, &TcdrDragDrop::lsDragDrop);
+    list->OnDragOver = Bind<&TcdrDragDrop::lsDragOver>(this);
+    list->OnDragDrop = Bind<&TcdrDragDrop::lsDragDrop>(this);
     return list;
 }
 

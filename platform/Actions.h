@@ -33,7 +33,7 @@ public:
     void SetShortCut(const QKeySequence& shortcut) { setShortcut(shortcut); }
     QIcon Icon() const;
 
-    TNotifyEvent OnExecute;
+    TEvent<TNotifyEvent> OnExecute{this, "OnExecute"};
     void Execute() { Fire(OnExecute, this); }
 
 protected:

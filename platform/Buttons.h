@@ -27,7 +27,7 @@ public:
     // An SVG bitmap holding numGlyphs images side by side.
     void SetGlyph(const QString& svgPath, int numGlyphs);
 
-    TNotifyEvent OnClick;
+    TEvent<TNotifyEvent> OnClick{this, "OnClick"};
 
     QSize sizeHint() const override { return {23, 22}; }
 

@@ -70,7 +70,7 @@ public:
     // The grid of the date's month.
     TMonthGrid Grid() const;
 
-    TNotifyEvent OnChange;
+    TEvent<TNotifyEvent> OnChange{this, "OnChange"};
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

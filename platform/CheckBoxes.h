@@ -16,5 +16,5 @@ public:
     void SetChecked(bool checked) { setChecked(checked); }
 
     // Raised whenever the state changes: a click, the space bar, or code.
-    TNotifyEvent OnClick;
+    TEvent<TNotifyEvent> OnClick{this, "OnClick"};
 };

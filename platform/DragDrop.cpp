@@ -201,10 +201,9 @@ void DragSession::Drop(QPoint globalPosition)
     // usual cursor and a mouse of its own.
     if (!target || !source)
         return;
-    const TDragDropEvent drop = dynamic_cast<TDragControl*>(target.data())->OnDragDrop;
     const QPoint position = target->mapFromGlobal(globalPosition);
-    if (drop)
-        drop(target, source, position.x(), position.y());
+    dynamic_cast<TDragControl*>(target.data())
+        ->OnDragDrop.Invoke(target.data(), source.data(), position.x(), position.y());
 }
 
 void DragSession::End()
@@ -219,11 +218,10 @@ void DragSession::End()
 
 bool DragSession::Accepts(QWidget* target, QPoint globalPosition, TDragState state)
 {
-    const TDragOverEvent dragOver = dynamic_cast<TDragControl*>(target)->OnDragOver;
     bool accept = false;
     const QPoint position = target->mapFromGlobal(globalPosition);
-    if (dragOver)
-        dragOver(target, source_, position.x(), position.y(), state, accept);
+    dynamic_cast<TDragControl*>(target)->OnDragOver.Invoke(target, source_.data(), position.x(), position.y(), state,
+                                                           accept);
     return accept;
 }
 

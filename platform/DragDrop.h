@@ -16,19 +16,20 @@ enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
 
 // Sender: the candidate target; Source: the control being dragged; X, Y: the
 // pointer in the target's coordinates. The handler sets Accept.
-using TDragOverEvent =
-    std::function<void(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept)>;
-using TDragDropEvent = std::function<void(TObject* Sender, TObject* Source, int X, int Y)>;
+using TDragOverEvent = THandler<void(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept)>;
+using TDragDropEvent = THandler<void(TObject* Sender, TObject* Source, int X, int Y)>;
 
 // What a control needs to take part in drags. One without OnDragOver
 // refuses every drop.
 class TDragControl {
 public:
+    // owner: the control itself, which raises the events.
+    explicit TDragControl(TObject* owner) : OnDragOver(owner, "OnDragOver"), OnDragDrop(owner, "OnDragDrop") {}
     virtual ~TDragControl() = default;
 
     TDragMode DragMode = dmManual;
-    TDragOverEvent OnDragOver;
-    TDragDropEvent OnDragDrop;
+    TEvent<TDragOverEvent> OnDragOver;
+    TEvent<TDragDropEvent> OnDragDrop;
 };
 
 inline constexpr int DragThreshold = 5;

@@ -29,13 +29,16 @@ public:
     QWidget* Client() const { return client_; }
 
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    // As the close box does: a modal window ends its modal loop.
+    void Close() { close(); }
     void SetBounds(int left, int top, int clientWidth, int clientHeight);
     void SetMenu(QMenuBar* menu);
     QMenuBar* Menu() const { return menu_; }
     // Opened by a right click anywhere a child does not handle it.
     QMenu* PopupMenu = nullptr;
 
-    TNotifyEvent OnCreate;
+    // Run by the program as the window is made, not by the user.
+    TEvent<TNotifyEvent> OnCreate{this, "OnCreate", TEventSource::Program};
 
     // Shows the window above its owner, blocks input to every other window
     // and runs a nested loop until the window is closed; returns the modal

@@ -21,7 +21,7 @@ public:
     void SetTop(int top) { move(x(), top); }
 
     // A left press on the frame's own background, released within the frame.
-    TNotifyEvent OnClick;
+    TEvent<TNotifyEvent> OnClick{this, "OnClick"};
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-TListBox::TListBox(QWidget* parent) : QListWidget(parent)
+TListBox::TListBox(QWidget* parent) : QListWidget(parent), TDragControl(this)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -34,9 +34,32 @@ QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex
     return command;
 }
 
+template <class Input>
+void TListBox::TakeUserInput(Input input)
+{
+    takingUserInput_ = true;
+    selectedByUser_ = false;
+    input();
+    takingUserInput_ = false;
+    if (selectedByUser_)
+        Fire(OnClick, this);
+}
+
+void TListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QListWidget::selectionChanged(selected, deselected);
+    if (takingUserInput_ && !selected.isEmpty())
+        selectedByUser_ = true;
+}
+
+void TListBox::keyPressEvent(QKeyEvent* event)
+{
+    TakeUserInput([&] { QListWidget::keyPressEvent(event); });
+}
+
 void TListBox::mousePressEvent(QMouseEvent* event)
 {
-    QListWidget::mousePressEvent(event);
+    TakeUserInput([&] { QListWidget::mousePressEvent(event); });
     ArmDrag(*event);
 }
 

@@ -18,14 +18,25 @@ public:
     int ItemIndex() const;
     void SetItemIndex(int index);
 
+    // The user selected an item, by mouse or by keyboard; setting ItemIndex
+    // from code raises nothing.
+    TEvent<TNotifyEvent> OnClick{this, "OnClick"};
+
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
     void ArmDrag(const QMouseEvent& event);
+    template <class Input>
+    void TakeUserInput(Input input);
+
+    bool takingUserInput_ = false;
+    bool selectedByUser_ = false;
 
     class ListItems final : public TStrings {
     public:

@@ -26,7 +26,7 @@ public:
     void SetAction(TAction* action);
     TAction* Action() const { return action_; }
 
-    TNotifyEvent OnClick;
+    TEvent<TNotifyEvent> OnClick{this, "OnClick"};
 
     // Adds an item to this item's submenu, creating the submenu.
     TMenuItem* Add(TMenuItem* item);

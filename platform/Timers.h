@@ -24,5 +24,5 @@ private:
     QTimer timer_;
     int interval_ = 1000;
     bool enabled_ = true;
-    TNotifyEvent onTimer_;
+    TEvent<TNotifyEvent> onTimer_{this, "OnTimer", TEventSource::Program};
 };
