@@ -86,6 +86,7 @@ QString HintOf(const QWidget* widget)
 TApplication::TApplication(int& argc, char** argv) : QApplication(BeforeToolkitStarts(argc), argv)
 {
     Application = this;
+    OnHelp.SetRecorded(false);
     setQuitOnLastWindowClosed(false);
     KeepSettingsOffDisk();
     CacheNoStyleImages();

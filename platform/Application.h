@@ -2,6 +2,7 @@
 // The application object: creates the windows, runs the message loop, shows
 // the application error box and keeps the hint that status bars display.
 
+#include "Events.h"
 #include "Exceptions.h"
 
 #include <QApplication>
@@ -53,6 +54,10 @@ public:
     void HandleException(const Exception& error);
     // The start-up failure box, shown when a window cannot be created.
     void ShowStartupError(const Exception& error);
+
+    // F1 in a window: the sender is that window. It is kept out of the
+    // journal, so that a window showing the journal shows it as it was.
+    TEvent<TNotifyEvent> OnHelp{this, "OnHelp"};
 
     // The long part of the hint of what is under the pointer or highlighted.
     const QString& Hint() const { return hint_; }

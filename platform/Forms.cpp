@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStack>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -58,6 +59,10 @@ TForm::TForm() : QWidget(nullptr)
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("Client"));
     frameLayout_->addWidget(client_);
+    // Whatever control has the focus; a menu or another window shown
+    // modally above this one keeps it from the window.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] { Fire(Application->OnHelp, this); });
 }
 
 TForm::~TForm() = default;
@@ -99,8 +104,11 @@ void TForm::Realign()
 void TForm::SetOwner(TForm* owner)
 {
     owner_ = owner;
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                   Qt::WindowCloseButtonHint);
+    const Qt::WindowFlags dialog = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    // Setting flags again would make the native window anew.
+    if (windowFlags() != dialog)
+        setWindowFlags(dialog);
 }
 
 void TForm::ShowAboveOwner()

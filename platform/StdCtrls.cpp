@@ -1,11 +1,22 @@
 #include "StdCtrls.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
 
 TButton::TButton(QWidget* parent) : QPushButton(parent)
 {
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { Fire(OnClick, this); });
+}
+
+void TButton::SetCancel(bool cancel)
+{
+    delete cancel_;
+    cancel_ = nullptr;
+    if (!cancel)
+        return;
+    cancel_ = new QShortcut(QKeySequence(Qt::Key_Escape), window());
+    connect(cancel_, &QShortcut::activated, this, &QPushButton::click);
 }
 
 void TButton::keyPressEvent(QKeyEvent* event)

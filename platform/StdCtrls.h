@@ -7,15 +7,22 @@
 #include <QLabel>
 #include <QPushButton>
 
+class QShortcut;
+
 class TButton : public QPushButton {
     Q_OBJECT
 public:
     explicit TButton(QWidget* parent = nullptr);
     void SetCaption(const QString& caption) { setText(caption); }
-    TNotifyEvent OnClick;
+    // Escape anywhere in the button's window pushes a cancel button.
+    void SetCancel(bool cancel);
+    TEvent<TNotifyEvent> OnClick{this, "OnClick"};
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QShortcut* cancel_ = nullptr;
 };
 
 class TLabel : public QLabel {

@@ -1,6 +1,7 @@
 #include "ProgramForms.h"
 
 #include "Application.h"
+#include "UCode/Code.h"
 #include "UOnglet/Onglet.h"
 #include "UPrincipale/Principale.h"
 
@@ -8,4 +9,5 @@ void CreateProgramForms()
 {
     Application->CreateForm(frmPrincipale);
     Application->CreateForm(frmOnglet);
+    Application->CreateForm(frmCode);
 }

@@ -42,13 +42,23 @@ private:
 
 bool Windows::WhileModal(const std::function<void()>& trigger, const std::function<void()>& inside)
 {
+    return WhileShown(frmOnglet, trigger, inside);
+}
+
+bool Windows::WhileShown(QWidget* window, const std::function<void()>& trigger, const std::function<void()>& inside)
+{
     bool ran = false;
     // Waits for the window rather than for the loop: a trigger may run the
     // event loop before it shows the window.
-    OnNextShow whenShown(frmOnglet, [&] {
+    OnNextShow whenShown(window, [&] {
         struct CloseOnExit {
-            ~CloseOnExit() { CloseTabWindow(); }
-        } closeOnExit;
+            QWidget* window;
+            ~CloseOnExit()
+            {
+                if (window->isVisible())
+                    window->close();
+            }
+        } closeOnExit{window};
         Settle();
         ran = true;
         inside();

@@ -25,4 +25,6 @@ QStringList ArrowsDown();
 bool WhileModal(const std::function<void()>& trigger, const std::function<void()>& inside);
 // The same, the trigger being a command of the main window.
 bool WhileModal(TAction* command, const std::function<void()>& inside);
+// The same for any window that trigger shows modally.
+bool WhileShown(QWidget* window, const std::function<void()>& trigger, const std::function<void()>& inside);
 }  // namespace Windows
