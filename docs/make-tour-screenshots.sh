@@ -176,6 +176,14 @@ shot "$box" error-box
 keys Return
 until_closed "$box"
 
+# F1 with the focus still on "Ajouter au memo": its handler, preselected,
+# with the run that failed and its error; Escape gives the focus back.
+keys F1
+code_window=$(window_titled Code)
+shot "$code_window" code-window
+keys Escape
+until_closed "$code_window"
+
 keys Tab Tab space
 font=$(window_titled Police)
 shot "$font" font-dialog
