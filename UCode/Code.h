@@ -43,7 +43,6 @@ protected:
     void BuildLayout() override;
 
 private:
-    TTabSheet* Page(const char* name, const QString& caption);
     void ShowJournal();
     int RowToSelect(const TEventBase* focused) const;
     void ShowRow(int index);

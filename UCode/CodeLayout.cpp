@@ -5,14 +5,6 @@
 #include "Application.h"
 #include "TextRules.h"
 
-TTabSheet* TfrmCode::Page(const char* name, const QString& caption)
-{
-    auto* page = Make<TTabSheet>(name, pcCode, {});
-    page->SetCaption(caption);
-    pcCode->AddPage(page);
-    return page;
-}
-
 void TfrmCode::BuildLayout()
 {
     setObjectName(QStringLiteral("frmCode"));
@@ -53,7 +45,7 @@ void TfrmCode::BuildLayout()
     //                                   page               name                 caption                           where            name               code              name
     for (const CodePage& shown : {CodePage{tbshtGestionnaire, "tbshtGestionnaire", QStringLiteral("&Gestionnaire"), lblGestionnaire, "lblGestionnaire", codeGestionnaire, "codeGestionnaire"},
                                   CodePage{tbshtMiseEnPage,   "tbshtMiseEnPage",   QStringLiteral("&Mise en page"), lblMiseEnPage,   "lblMiseEnPage",   codeMiseEnPage,   "codeMiseEnPage"}}) {
-        shown.page = Page(shown.name, shown.caption);
+        shown.page = pcCode->AddPage(shown.name, shown.caption);
         shown.where = Make<TLabel>(shown.whereName, shown.page, {0, 0, 712, 17});
         SetAlign(shown.where, alTop);
         shown.code = Make<TCodeView>(shown.codeName, shown.page, {0, 17, 712, 230});

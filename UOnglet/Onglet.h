@@ -103,9 +103,6 @@ public:
 
 protected:
     void BuildLayout() override;
-
-private:
-    TTabSheet* Page(const char* name, const QString& caption);
 };
 
 extern TfrmOnglet* frmOnglet;

@@ -2,14 +2,6 @@
 
 #include "Onglet.h"
 
-TTabSheet* TfrmOnglet::Page(const char* name, const QString& caption)
-{
-    auto* page = Make<TTabSheet>(name, PageControl, {});
-    page->SetCaption(caption);
-    PageControl->AddPage(page);
-    return page;
-}
-
 void TfrmOnglet::BuildLayout()
 {
     setObjectName(QStringLiteral("frmOnglet"));
@@ -52,11 +44,11 @@ void TfrmOnglet::BuildLayout()
     PageControl = Make<TPageControl>("PageControl", Client(), {0, 33, 536, 296});
     SetAlign(PageControl, alClient);
     // clang-format off
-    tbshtPolice    = Page("tbshtPolice", QStringLiteral("&Police"));
-    tbshtDateHeure = Page("tbshtDateHeure", QStringLiteral("&Date && Heure"));
-    tbshtGeo       = Page("tbshtGeo", QStringLiteral("&Géographie"));
-    tbshtLangage   = Page("tbshtLangage", QStringLiteral("&Langage Pascal"));
-    tbshtDragDrop  = Page("tbshtDragDrop", QStringLiteral("D&rag and Drop"));
+    tbshtPolice    = PageControl->AddPage("tbshtPolice", QStringLiteral("&Police"));
+    tbshtDateHeure = PageControl->AddPage("tbshtDateHeure", QStringLiteral("&Date && Heure"));
+    tbshtGeo       = PageControl->AddPage("tbshtGeo", QStringLiteral("&Géographie"));
+    tbshtLangage   = PageControl->AddPage("tbshtLangage", QStringLiteral("&Langage Pascal"));
+    tbshtDragDrop  = PageControl->AddPage("tbshtDragDrop", QStringLiteral("D&rag and Drop"));
     // clang-format on
     PageControl->SetActivePage(tbshtGeo);
     BuildPolicePage();

@@ -34,6 +34,14 @@ void TPageControl::AddPage(TTabSheet* page)
     addTab(page, page->Caption());
 }
 
+TTabSheet* TPageControl::AddPage(const char* name, const QString& caption)
+{
+    auto* page = Make<TTabSheet>(name, this, {});
+    page->SetCaption(caption);
+    AddPage(page);
+    return page;
+}
+
 TTabSheet* TPageControl::ActivePage() const
 {
     return qobject_cast<TTabSheet*>(currentWidget());

@@ -32,6 +32,8 @@ public:
     explicit TPageControl(QWidget* parent = nullptr);
 
     void AddPage(TTabSheet* page);
+    // Makes a page of a layout description, with its name and caption.
+    TTabSheet* AddPage(const char* name, const QString& caption);
     TTabSheet* ActivePage() const;
     // When the focus is on the page being left, it moves to the first
     // control of the new page, in tab order, that can take it.
