@@ -116,7 +116,6 @@ private slots:
     void theNextSuccessfulRunClearsTheError()
     {
         MessageBoxRecorder boxes;
-        JournalWindow window;
         auto button = Button("btnMemo");
         bool fail = true;
         button->OnClick = [&](TObject*) {
