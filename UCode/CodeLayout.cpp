@@ -11,6 +11,7 @@ void TfrmCode::BuildLayout()
     SetCaption(QStringLiteral("Code"));
     Application->OnHelp = Bind<&TfrmCode::ApplicationHelp>(this);
 
+    // Made in tab order: the list, the pages, the buttons.
     pnJournal = Make<TPanel>("pnJournal", Client(), {0, 0, 720, 168});
     SetAlign(pnJournal, alTop);
     lblEvenements = Make<TLabel>("lblEvenements", pnJournal, {8, 8, 100, 13});
@@ -18,16 +19,6 @@ void TfrmCode::BuildLayout()
     lsEvenements = Make<TListBox>("lsEvenements", pnJournal, {8, 24, 704, 136});
     lsEvenements->setAccessibleName(QStringLiteral("Événements"));
     lsEvenements->OnClick = Bind<&TfrmCode::lsEvenementsClick>(this);
-
-    pnBoutons = Make<TPanel>("pnBoutons", Client(), {0, 448, 720, 40});
-    SetAlign(pnBoutons, alBottom);
-    btnCopier = Make<TButton>("btnCopier", pnBoutons, {548, 8, 75, 25});
-    btnCopier->SetCaption(QStringLiteral("&Copier"));
-    btnCopier->OnClick = Bind<&TfrmCode::btnCopierClick>(this);
-    btnFermer = Make<TButton>("btnFermer", pnBoutons, {637, 8, 75, 25});
-    btnFermer->SetCaption(QStringLiteral("Fermer"));
-    btnFermer->SetCancel(true);
-    btnFermer->OnClick = Bind<&TfrmCode::btnFermerClick>(this);
 
     pcCode = Make<TPageControl>("pcCode", Client(), {0, 168, 720, 280});
     SetAlign(pcCode, alClient);
@@ -53,6 +44,16 @@ void TfrmCode::BuildLayout()
         shown.code->setAccessibleName(StripHotkey(shown.caption));
     }
     // clang-format on
+
+    pnBoutons = Make<TPanel>("pnBoutons", Client(), {0, 448, 720, 40});
+    SetAlign(pnBoutons, alBottom);
+    btnCopier = Make<TButton>("btnCopier", pnBoutons, {548, 8, 75, 25});
+    btnCopier->SetCaption(QStringLiteral("&Copier"));
+    btnCopier->OnClick = Bind<&TfrmCode::btnCopierClick>(this);
+    btnFermer = Make<TButton>("btnFermer", pnBoutons, {637, 8, 75, 25});
+    btnFermer->SetCaption(QStringLiteral("Fermer"));
+    btnFermer->SetCancel(true);
+    btnFermer->OnClick = Bind<&TfrmCode::btnFermerClick>(this);
 
     SetBounds(200, 100, 720, 488);
     // What the user does here is not the program's own doing.

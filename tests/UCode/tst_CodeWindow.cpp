@@ -208,8 +208,10 @@ private slots:
                                      QStringLiteral("TfrmPrincipale::actnDateExecute")));
             // The list is taken at F1: the clock's ticks do not move it.
             const QString first = frmCode->lsEvenements->Items().Get(0);
+            const QString clock = frmOnglet->lblHeure->Caption();
             Settle(1200);
             QCOMPARE(frmCode->lsEvenements->Items().Get(0), first);
+            QVERIFY(frmOnglet->lblHeure->Caption() != clock);  // the clock goes on
         });
         Settle();
         QCOMPARE(QApplication::focusWidget(), focused);
@@ -284,6 +286,22 @@ private slots:
                          row.component != "btnCopier" && row.component != "btnFermer",
                      qPrintable(row.component));
         QVERIFY(EventJournal().Rows().size() <= before.size() + 1);  // a tick may come in between
+    }
+
+    void f1DuringADragCancelsIt()
+    {
+        QVERIFY(Windows::WhileModal(frmPrincipale->actnDrag, [] {
+            TcdrDragDrop* frame = Frame();
+            const int departs = frame->lsDepart->count();
+            HeldMouse mouse;
+            const QPoint from = frame->lsDepart->visualItemRect(frame->lsDepart->item(0)).center();
+            mouse.Press(frame->lsDepart->viewport(), from);
+            mouse.MoveTo(frame->lsDepart->viewport(), from + QPoint(0, 8));
+            QVERIFY(Dragging());
+            WithCodeWindow(frmOnglet, [] { QVERIFY(!Dragging()); });
+            mouse.Release(frame->lsArrivee->viewport(), {40, 40});
+            QCOMPARE(frame->lsDepart->count(), departs);
+        }));
     }
 
     void copierPutsTheShownCodeOnTheClipboard()

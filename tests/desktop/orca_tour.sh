@@ -243,6 +243,17 @@ for _ in $(seq 6); do
 done
 press Right
 
+step "F1 opens the code window on the calendar's handler; Down in its list; Tab to the code"
+press F1
+until_true 10 window_shown Code || echo "warning: no window Code after F1" >&2
+settle
+press Down
+press Tab
+press Tab
+
+step "Escape closes the code window"
+press Escape
+
 step "Alt+F4 closes the tab window"
 press alt+F4
 
