@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QMenu>
 #include <QTest>
 #include <QTextBlock>
 #include <QWindow>
@@ -286,6 +287,17 @@ private slots:
                          row.component != "btnCopier" && row.component != "btnFermer",
                      qPrintable(row.component));
         QVERIFY(EventJournal().Rows().size() <= before.size() + 1);  // a tick may come in between
+    }
+
+    void f1InAnOpenMenuOpensNothing()
+    {
+        QMenu* menu = frmPrincipale->menuContextuel;
+        menu->popup(frmPrincipale->mapToGlobal(QPoint(40, 60)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::keyClick(menu, Qt::Key_F1);
+        Settle();
+        QVERIFY(!frmCode->isVisible());
+        menu->close();
     }
 
     void f1DuringADragCancelsIt()
