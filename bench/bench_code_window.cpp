@@ -1,0 +1,258 @@
+// From a key to a window on the screen: F1 to the code window, in the main
+// window and in the tab window, next to Ctrl+O to the tab window. Each
+// showing is timed from the key press, sent the way the windowing system
+// sends it (shortcuts first), until the window has painted and the event
+// loop has come back from it. The first showing of a process is timed apart,
+// in fresh processes, since it is the one that reads the embedded sources
+// (the code window) or lays out and draws the pages for the first time (the
+// tab window); the later ones are medians. Beside the first, the part of it
+// until the window is told it shows: the handler's own work, before Qt's.
+// Goal: the code window shown in under 100 ms, the first time included.
+//
+//   xvfb-run -a build/bench/bench_code_window [fresh processes, 5] [later showings, 20]
+//
+// Under another platform (QT_QPA_PLATFORM=offscreen) the same, without an X
+// server between the key and the pixels.
+
+#include "Application.h"
+#include "Median.h"
+#include "SourceFiles.h"
+#include "UCode/Code.h"
+#include "UOnglet/Onglet.h"
+#include "UPrincipale/Principale.h"
+#include "program/ProgramForms.h"
+
+#include <QAbstractEventDispatcher>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double GoalMs = 100;
+
+// Times one showing of a modal window: from Start until the window, or a
+// control of it, has painted and the loop next goes back to wait, and until
+// the window is told it shows (the handler's own work is done by then); then
+// closes the window, as its close box would, which ends its modal loop.
+class ShowingClock : public QObject {
+public:
+    explicit ShowingClock(TForm* window) : window_(window)
+    {
+        qApp->installEventFilter(this);
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                &ShowingClock::LoopWaits, Qt::DirectConnection);
+    }
+
+    void Start()
+    {
+        painted_ = false;
+        milliseconds_ = -1;
+        shownMilliseconds_ = -1;
+        clock_.start();
+    }
+
+    // -1 when the window never painted.
+    double Milliseconds() const { return milliseconds_; }
+    double ShownMilliseconds() const { return shownMilliseconds_; }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched == window_ && clock_.isValid())
+            shownMilliseconds_ = double(clock_.nsecsElapsed()) / 1e6;
+        if (event->type() == QEvent::Paint && clock_.isValid() && milliseconds_ < 0)
+            if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == window_)
+                painted_ = true;
+        return false;
+    }
+
+    void LoopWaits()
+    {
+        if (!painted_ || milliseconds_ >= 0)
+            return;
+        milliseconds_ = double(clock_.nsecsElapsed()) / 1e6;
+        // Closed once active, as a user would find it: a window closed before
+        // the windowing system activates it hands the activation back to none.
+        QMetaObject::invokeMethod(
+            window_,
+            [window = window_] {
+                if (!QTest::qWaitForWindowActive(window, 1000))
+                    std::fprintf(stderr, "%s never became active\n", qPrintable(window->objectName()));
+                window->Close();
+            },
+            Qt::QueuedConnection);
+    }
+
+    TForm* window_;
+    QElapsedTimer clock_;
+    bool painted_ = false;
+    double milliseconds_ = -1;
+    double shownMilliseconds_ = -1;
+};
+
+// Presses the key in a window and times the window it shows.
+double TimeShowing(ShowingClock& clock, TForm* shown, TForm* in, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    // The key reaches the window's shortcuts only once the window is active
+    // again, which the windowing system tells a moment after the last close.
+    if (!QTest::qWaitForWindowActive(in))
+        return -1;
+    // A window that never paints is closed all the same, and reported.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, shown, &TForm::Close);
+    guard.start(5000);
+    clock.Start();
+    QTest::keyClick(in->windowHandle(), key, modifiers);
+    return clock.Milliseconds();
+}
+
+// The first showing, until painted and until shown, then the later ones, on
+// one line.
+void TimeShowings(TForm* shown, TForm* in, Qt::Key key, Qt::KeyboardModifiers modifiers, int later)
+{
+    ShowingClock clock(shown);
+    const double first = TimeShowing(clock, shown, in, key, modifiers);
+    std::printf("%.2f %.2f", first, clock.ShownMilliseconds());
+    for (int i = 0; i < later; ++i) {
+        QTest::qWait(20);
+        std::printf(" %.2f", TimeShowing(clock, shown, in, key, modifiers));
+    }
+}
+
+// One fresh process, as the program starts: "code" is F1 in the main window,
+// "code-tab" F1 in the tab window, "tab" Ctrl+O in the main window.
+int RunShowings(char** argv, const std::string& which, int later)
+{
+    int ownPathOnly = 1;
+    TApplication application(ownPathOnly, argv);
+    CreateProgramForms();
+    frmPrincipale->show();
+    frmPrincipale->activateWindow();
+    if (!QTest::qWaitForWindowActive(frmPrincipale)) {
+        std::fprintf(stderr, "the main window never became active\n");
+        return 2;
+    }
+    QTest::qWait(200);  // lets start-up's posted work and first timers run
+
+    if (which == "tab") {
+        TimeShowings(frmOnglet, frmPrincipale, Qt::Key_O, Qt::ControlModifier, later);
+    } else if (which == "code") {
+        TimeShowings(frmCode, frmPrincipale, Qt::Key_F1, Qt::NoModifier, later);
+    } else {
+        // Inside the tab window's modal loop, once it is shown and settled.
+        QTimer::singleShot(300, frmOnglet, [later] {
+            TimeShowings(frmCode, frmOnglet, Qt::Key_F1, Qt::NoModifier, later);
+            frmOnglet->Close();
+        });
+        QTest::keyClick(frmPrincipale->windowHandle(), Qt::Key_O, Qt::ControlModifier);
+    }
+    if (which != "tab") {
+        // What the first F1 spends reading the sources, on its own.
+        QElapsedTimer timer;
+        timer.start();
+        const TSourceFiles sources(QStringLiteral(":/sources"));
+        qsizetype lines = 0;
+        for (const TSourceFile& file : sources.Files())
+            lines += file.lines.size();
+        std::printf(" | %.2f %zu %lld", double(timer.nsecsElapsed()) / 1e6, sources.Files().size(), qlonglong(lines));
+    }
+    std::printf("\n");
+    Application->DestroyForms();
+    return 0;
+}
+
+struct Run {
+    double first = -1;
+    double firstShown = -1;
+    std::vector<double> later;
+    double sourcesMs = -1;
+    int files = 0;
+    long lines = 0;
+};
+
+Run RunFreshProcess(const std::string& self, const char* which, int later)
+{
+    const std::string command = "'" + self + "' --showings " + which + " " + std::to_string(later);
+    Run run;
+    FILE* output = popen(command.c_str(), "r");
+    if (!output)
+        return run;
+    char line[8192] = {};
+    const bool read = std::fgets(line, sizeof line, output) != nullptr;
+    if (pclose(output) != 0 || !read) {
+        std::fprintf(stderr, "%s failed\n", command.c_str());
+        std::exit(2);
+    }
+    char* rest = line;
+    run.first = std::strtod(rest, &rest);
+    run.firstShown = std::strtod(rest, &rest);
+    for (int i = 0; i < later; ++i)
+        run.later.push_back(std::strtod(rest, &rest));
+    if (char* bar = std::strchr(rest, '|')) {
+        rest = bar + 1;
+        run.sourcesMs = std::strtod(rest, &rest);
+        run.files = int(std::strtol(rest, &rest, 10));
+        run.lines = std::strtol(rest, &rest, 10);
+    }
+    return run;
+}
+
+void Report(const char* name, const std::vector<Run>& runs, bool withGoal)
+{
+    std::vector<double> firsts, firstsShown, later;
+    for (const Run& run : runs) {
+        firsts.push_back(run.first);
+        firstsShown.push_back(run.firstShown);
+        later.insert(later.end(), run.later.begin(), run.later.end());
+    }
+    const bool neverPainted =
+        std::count(firsts.begin(), firsts.end(), -1.0) + std::count(later.begin(), later.end(), -1.0) > 0;
+    const double worstFirst = *std::max_element(firsts.begin(), firsts.end());
+    std::printf("%-30s %10.1f %10.1f %12.1f %10.1f %10.1f%s%s\n", name, Median(firsts), worstFirst, Median(firstsShown),
+                Median(later), *std::max_element(later.begin(), later.end()),
+                withGoal ? (worstFirst < GoalMs && !neverPainted ? "   goal met" : "   goal NOT met") : "",
+                neverPainted ? "   (a showing never shown or painted)" : "");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 3 && std::strcmp(argv[1], "--showings") == 0)
+        return RunShowings(argv, argv[2], std::atoi(argv[3]));
+
+    const int processes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int later = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
+    std::vector<Run> code, codeOverTab, tab;
+    for (int i = 0; i < processes; ++i) {
+        code.push_back(RunFreshProcess(argv[0], "code", later));
+        codeOverTab.push_back(RunFreshProcess(argv[0], "code-tab", later));
+        tab.push_back(RunFreshProcess(argv[0], "tab", later));
+    }
+    std::printf("From the key to the window painted, in ms (platform %s; %d fresh processes, %d later showings "
+                "each):\n",
+                qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ? "of the environment"
+                                                               : qgetenv("QT_QPA_PLATFORM").data(),
+                processes, later);
+    std::printf("%-30s %10s %10s %12s %10s %10s\n", "window", "first:med", "first:max", "(shown:med)", "later:med",
+                "later:max");
+    Report("code window, F1 in main", code, true);
+    Report("code window, F1 in tab window", codeOverTab, true);
+    Report("tab window, Ctrl+O in main", tab, false);
+    std::vector<double> sources;
+    for (const Run& run : code)
+        sources.push_back(run.sourcesMs);
+    std::printf("Reading and splitting the embedded sources alone: %.1f ms (median; %d files, %ld lines)\n",
+                Median(sources), code.front().files, code.front().lines);
+    std::printf("Goal: the code window in under %.0f ms, the first time included.\n", GoalMs);
+    return 0;
+}
