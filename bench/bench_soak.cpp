@@ -10,6 +10,8 @@
 // windows' sizes. At the end, once measured, Qt's pixmap cache is emptied,
 // which tells how much of the heap that bounded cache held.
 // Goal: the resident memory grows by less than 1 MB after the warm-up.
+// At the start and the end, the event journal's own memory: the rows it
+// holds, its array of rows, and the heap blocks its rows' texts hold.
 //
 // Beside the memory, how long the event loop is kept from going back to wait,
 // by kind of action (the file loads into the memo a kind of their own): the
@@ -28,6 +30,7 @@
 // Runs headless unless QT_QPA_PLATFORM names another platform.
 
 #include "Application.h"
+#include "EventJournal.h"
 #include "ProgramSession.h"
 #include "RandomUser.h"
 #include "UOnglet/Onglet.h"
@@ -54,6 +57,7 @@
 #include <malloc.h>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -185,6 +189,23 @@ void PrintDataTotals()
     }
     std::printf("  data: %lld characters, %d undo steps, %d list items, %d widgets\n", characters, undoSteps, items,
                 int(QApplication::allWidgets().size()));
+}
+
+// The journal's texts are the components' names, shared with the objects
+// while they live, and the errors' messages: each heap block is counted once,
+// at the size the allocator gave it.
+void PrintJournal(const char* when)
+{
+    std::vector<TJournalRow> rows = EventJournal().Rows();
+    std::set<const void*> blocks;
+    std::size_t textBytes = 0;
+    for (TJournalRow& row : rows)
+        for (QString* text : {&row.component, &row.error})
+            if (void* block = text->data_ptr().d_ptr(); block && blocks.insert(block).second)
+                textBytes += malloc_usable_size(block);
+    std::printf("Event journal %s: %zu of %d rows; array of rows %zu bytes, texts %zu bytes in %zu heap blocks\n", when,
+                rows.size(), TEventJournal::Capacity, sizeof(TJournalRow) * TEventJournal::Capacity, textBytes,
+                blocks.size());
 }
 
 void PrintWarnings(const QMap<QString, int>& counts)
@@ -356,6 +377,7 @@ int main(int argc, char** argv)
     clock.start();
     const Memory start = Measure();
     Print(QStringLiteral("At the start:"), start, 0);
+    PrintJournal("at the start");
     std::optional<Memory> warm;
     int actions = 0;
     int marks = 0;  // minutes, or rounds
@@ -408,6 +430,7 @@ int main(int argc, char** argv)
 
     std::printf("Reached: %s\n", qPrintable(session.Coverage()));
     PrintData();
+    PrintJournal("at the end");
     if (!outcome.broken.isEmpty()) {
         std::printf("An invariant broke after action %d: %s\nThe last actions, replayable by tst_random --replay:\n",
                     outcome.actionsRun, qPrintable(outcome.broken));
