@@ -2,6 +2,8 @@
 
 #include "Onglet.h"
 
+#include "Announcer.h"
+
 void TfrmOnglet::BuildDateHeurePage()
 {
     lblDate = Make<TLabel>("lblDate", tbshtDateHeure, {0, 0, 3, 13});
@@ -9,6 +11,7 @@ void TfrmOnglet::BuildDateHeurePage()
     lblDate->SetAutoSize(false);  // the band spans the page; its height follows the font
     lblDate->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblDate->SetColor(Qt::white);
+    AnnounceResultsOf(lblDate);
 
     Calendar = Make<TCalendar>("Calendar", tbshtDateHeure, {8, 24, 345, 201});
     Calendar->SetStartOfWeek(0);

@@ -2,6 +2,8 @@
 
 #include "Onglet.h"
 
+#include "Announcer.h"
+
 #include <QAbstractItemView>
 
 void TfrmOnglet::BuildGeoPage()
@@ -12,6 +14,7 @@ void TfrmOnglet::BuildGeoPage()
     rgPays = Make<TRadioGroup>("rgPays", tbshtGeo, {8, 8, 297, 249});
     rgPays->SetCaption(QStringLiteral("Pays du monde"));
     rgPays->SetColumns(2);
+    AnnounceResultsOf(rgPays);
     for (const QString& pays : {QStringLiteral("France"), QStringLiteral("Islande"), QStringLiteral("Espagne"),
                                 QStringLiteral("Australie"), QStringLiteral("Norvége"), QStringLiteral("Corée")})
         rgPays->Items().Add(pays);

@@ -2,6 +2,8 @@
 
 #include "Onglet.h"
 
+#include "Announcer.h"
+
 void TfrmOnglet::BuildLayout()
 {
     setObjectName(QStringLiteral("frmOnglet"));
@@ -12,6 +14,7 @@ void TfrmOnglet::BuildLayout()
     SetAlign(StatusBar, alBottom);
     StatusBar->AddPanel(200);
     StatusBar->AddPanel(50);
+    AnnounceResultsOf(StatusBar);
 
     PanelHaut = Make<TPanel>("PanelHaut", Client(), {0, 0, 536, 33});
     SetAlign(PanelHaut, alTop);

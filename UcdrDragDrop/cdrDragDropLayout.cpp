@@ -2,6 +2,8 @@
 
 #include "cdrDragDrop.h"
 
+#include "Announcer.h"
+
 TcdrDragDrop::TcdrDragDrop(QWidget* owner) : TFrame(owner)
 {
     BuildLayout();
@@ -16,6 +18,7 @@ TListBox* TcdrDragDrop::List(const char* name, QRect bounds, const QStringList& 
     list->DragMode = dmAutomatic;
     list->OnDragOver = Bind<&TcdrDragDrop::lsDragOver>(this);
     list->OnDragDrop = Bind<&TcdrDragDrop::lsDragDrop>(this);
+    AnnounceResultsOf(list);
     return list;
 }
 
@@ -30,4 +33,9 @@ void TcdrDragDrop::BuildLayout()
     lsArrivee =
         List("lsArrivee", {280, 16, 153, 209}, {"Arrivée 1", "Arrivée 2", "Arrivée 3", "Arrivée 4", "Arrivée 5"});
     lsArrivee->setAccessibleName(QStringLiteral("Arrivée"));
+
+    // Without a mouse: Alt and the arrow towards the other list, or a
+    // double-click, moves the selected item over, as a drop does.
+    lsDepart->SetOtherList(lsArrivee, Qt::Key_Right);
+    lsArrivee->SetOtherList(lsDepart, Qt::Key_Left);
 }

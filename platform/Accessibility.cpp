@@ -1,5 +1,6 @@
 #include "Accessibility.h"
 
+#include "Announcer.h"
 #include "Buttons.h"
 #include "TextRules.h"
 
@@ -54,6 +55,18 @@ private:
     TSpeedButton* Button() const { return static_cast<TSpeedButton*>(widget()); }
 };
 
+// A status message: its name is the text to speak.
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(TAnnouncer* announcer) : QAccessibleWidget(announcer, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<TAnnouncer*>(widget())->Text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* LayerAccessible(const QString& className, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -63,6 +76,8 @@ QAccessibleInterface* LayerAccessible(const QString& className, QObject* object)
         return new FormAccessible(widget);
     if (className == u"TSpeedButton")
         return new SpeedButtonAccessible(static_cast<TSpeedButton*>(widget));
+    if (className == u"TAnnouncer")
+        return new AnnouncerAccessible(static_cast<TAnnouncer*>(widget));
     if (className == u"TStatusBar")
         return new QAccessibleWidget(widget, QAccessible::StatusBar);
     // Containers: panes, never windows of their own.

@@ -1,6 +1,7 @@
 #include "ComCtrls.h"
 
 #include "Actions.h"
+#include "Announcer.h"
 #include "Application.h"
 #include "Controls.h"
 #include "TextRules.h"
@@ -113,6 +114,7 @@ TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent)
     colours.setColor(QPalette::WindowText, colours.color(QPalette::ButtonText));
     setPalette(colours);
     sizeGrip_ = new QSizeGrip(this);
+    new TAnnouncer(this);
 }
 
 void TStatusBar::AddPanel(int width)
@@ -133,6 +135,7 @@ QString TStatusBar::PanelText(int index) const
 void TStatusBar::SetPanelText(int index, const QString& text)
 {
     panels_.at(size_t(index)).label->setText(text);
+    ReportResult(this, text);
 }
 
 void TStatusBar::SetAutoHint(bool autoHint)

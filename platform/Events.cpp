@@ -13,6 +13,7 @@ long bindings = 0;
 // Runs under way that the program started: whatever runs inside them is the
 // program's doing too, not the user's.
 int programRuns = 0;
+int usersRuns = 0;
 
 }  // namespace
 
@@ -57,16 +58,14 @@ TJournalRun::TJournalRun(const TEventBase& event)
         return;
     byProgram_ = event.Source() == TEventSource::Program || programRuns > 0;
     row_ = EventJournal().Start(event, !byProgram_, rowId_);
-    if (byProgram_)
-        ++programRuns;
+    ++(byProgram_ ? programRuns : usersRuns);
 }
 
 TJournalRun::~TJournalRun()
 {
     if (row_ < 0)
         return;
-    if (byProgram_)
-        --programRuns;
+    --(byProgram_ ? programRuns : usersRuns);
     if (!failed_)
         EventJournal().End(row_, rowId_, nullptr);
 }
@@ -76,6 +75,11 @@ void TJournalRun::Failed(const Exception& error)
     failed_ = true;
     if (row_ >= 0)
         EventJournal().End(row_, rowId_, &error.Message());
+}
+
+bool RunningUsersAction()
+{
+    return usersRuns > 0 && programRuns == 0;
 }
 
 void Dispatch(const std::function<void()>& handler)

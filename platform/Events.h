@@ -102,6 +102,10 @@ private:
     TEventBase* next_ = nullptr;
 };
 
+// Whether a handler runs that the user's own input started, and no run of
+// the program's inside it.
+bool RunningUsersAction();
+
 // Keeps the events of root and of everything inside it out of the journal.
 void KeepOutOfJournal(const QObject* root);
 

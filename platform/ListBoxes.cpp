@@ -1,5 +1,7 @@
 #include "ListBoxes.h"
 
+#include "Announcer.h"
+
 #include <QMouseEvent>
 
 TListBox::TListBox(QWidget* parent) : QListWidget(parent), TDragControl(this)
@@ -52,8 +54,18 @@ void TListBox::selectionChanged(const QItemSelection& selected, const QItemSelec
         selectedByUser_ = true;
 }
 
+void TListBox::SetOtherList(TListBox* other, Qt::Key moveKey)
+{
+    otherList_ = other;
+    moveKey_ = moveKey;
+}
+
 void TListBox::keyPressEvent(QKeyEvent* event)
 {
+    if (otherList_ && event->key() == moveKey_ && event->modifiers() == Qt::AltModifier) {
+        MoveSelectedItem();
+        return;
+    }
     TakeUserInput([&] { QListWidget::keyPressEvent(event); });
 }
 
@@ -63,10 +75,24 @@ void TListBox::mousePressEvent(QMouseEvent* event)
     ArmDrag(*event);
 }
 
+// The second press of a double-click arms no drag.
 void TListBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QListWidget::mouseDoubleClickEvent(event);
-    ArmDrag(*event);
+    if (otherList_ && event->button() == Qt::LeftButton && itemAt(event->position().toPoint()))
+        MoveSelectedItem();
+}
+
+void TListBox::MoveSelectedItem()
+{
+    const int place = currentRow();
+    TListBox* target = otherList_;
+    const QPoint end = target->viewport()->rect().bottomLeft();
+    Dispatch([&] { target->OnDragDrop.Invoke(target, this, end.x(), end.y()); });
+    // The cursor stays at the moved item's place, selecting nothing, so the
+    // user can go on from there.
+    if (place >= 0 && count() > 0 && ItemIndex() < 0)
+        selectionModel()->setCurrentIndex(model()->index(qMin(place, count() - 1), 0), QItemSelectionModel::NoUpdate);
 }
 
 void TListBox::mouseMoveEvent(QMouseEvent* event)
@@ -75,13 +101,32 @@ void TListBox::mouseMoveEvent(QMouseEvent* event)
     // with its selection: the drag does.
     if (DragMode == dmAutomatic && event->buttons() != Qt::NoButton)
         return;
-    QListWidget::mouseMoveEvent(event);
+    // A press held and moved over other items selects them on the way.
+    TakeUserInput([&] { QListWidget::mouseMoveEvent(event); });
+}
+
+void TListBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    TakeUserInput([&] { QListWidget::mouseReleaseEvent(event); });
 }
 
 void TListBox::ArmDrag(const QMouseEvent& event)
 {
     if (DragMode == dmAutomatic && event.button() == Qt::LeftButton)
         BeginDrag(this, event.globalPosition().toPoint());
+}
+
+// A rewritten item shows the whole list anew; an added one, itself.
+void TListBox::ListItems::DoPut(int index, const QString& text)
+{
+    list_.item(index)->setText(text);
+    ReportResult(&list_, Joined(QStringLiteral(", ")));
+}
+
+void TListBox::ListItems::DoInsert(int index, const QString& text)
+{
+    list_.insertItem(index, text);
+    ReportResult(&list_, text);
 }
 
 void TListBox::ListItems::DoDelete(int index)

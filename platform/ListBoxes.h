@@ -22,21 +22,30 @@ public:
     // from code raises nothing.
     TEvent<TNotifyEvent> OnClick{this, "OnClick"};
 
+    // Alt with moveKey, or a double-click on an item, moves the selected item
+    // to the other list without a drag: the other list's OnDragDrop runs as
+    // for a drop of this list.
+    void SetOtherList(TListBox* other, Qt::Key moveKey);
+
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
     void ArmDrag(const QMouseEvent& event);
+    void MoveSelectedItem();
     template <class Input>
     void TakeUserInput(Input input);
 
     bool takingUserInput_ = false;
     bool selectedByUser_ = false;
+    TListBox* otherList_ = nullptr;
+    Qt::Key moveKey_ = Qt::Key_unknown;
 
     class ListItems final : public TStrings {
     public:
@@ -45,8 +54,8 @@ private:
 
     protected:
         QString DoGet(int index) const override { return list_.item(index)->text(); }
-        void DoPut(int index, const QString& text) override { list_.item(index)->setText(text); }
-        void DoInsert(int index, const QString& text) override { list_.insertItem(index, text); }
+        void DoPut(int index, const QString& text) override;
+        void DoInsert(int index, const QString& text) override;
         void DoDelete(int index) override;
 
     private:

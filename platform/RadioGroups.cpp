@@ -1,5 +1,7 @@
 #include "RadioGroups.h"
 
+#include "Announcer.h"
+
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFontMetrics>
@@ -119,6 +121,7 @@ void TRadioGroup::GroupItems::DoPut(int index, const QString& text)
 {
     TStringList::DoPut(index, text);
     group_.Recaption(index, index);
+    ReportResult(&group_, Joined(QStringLiteral(", ")));
 }
 
 void TRadioGroup::GroupItems::DoInsert(int index, const QString& text)
@@ -127,6 +130,7 @@ void TRadioGroup::GroupItems::DoInsert(int index, const QString& text)
     group_.AddButton();
     group_.Recaption(index, Count() - 1);
     group_.ArrangeButtons();
+    ReportResult(&group_, text);
 }
 
 void TRadioGroup::GroupItems::DoDelete(int index)

@@ -1,5 +1,7 @@
 #include "StdCtrls.h"
 
+#include "Announcer.h"
+
 #include <QKeyEvent>
 #include <QShortcut>
 
@@ -38,6 +40,7 @@ void TLabel::SetCaption(const QString& caption)
 {
     setText(caption);
     FitText();
+    ReportResult(this, caption);
 }
 
 void TLabel::SetAutoSize(bool autoSize)

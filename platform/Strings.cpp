@@ -1,5 +1,7 @@
 #include "Strings.h"
 
+#include <QStringList>
+
 void TStrings::CheckIndex(int index, int upperBound) const
 {
     if (index < 0 || index > upperBound)
@@ -16,6 +18,14 @@ void TStrings::Put(int index, const QString& text)
 {
     CheckIndex(index, Count() - 1);
     DoPut(index, text);
+}
+
+QString TStrings::Joined(const QString& separator) const
+{
+    QStringList all;
+    for (int i = 0; i < Count(); ++i)
+        all << DoGet(i);
+    return all.join(separator);
 }
 
 int TStrings::Add(const QString& text)

@@ -21,6 +21,8 @@ public:
     void Clear();
     // The first string equal to text, letter case ignored; -1 when none.
     int IndexOf(const QString& text) const;
+    // All the strings in order, separator between them.
+    QString Joined(const QString& separator) const;
 
 protected:
     // Called with an index already checked.

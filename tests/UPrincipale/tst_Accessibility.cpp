@@ -152,7 +152,7 @@ private slots:
     void statusPanelsAreReadAsTheirText()
     {
         frmOnglet->StatusBar->SetPanelText(1, QStringLiteral("Transtipage incorrect"));
-        QList<QLabel*> panels = frmOnglet->StatusBar->findChildren<QLabel*>();
+        QList<QLabel*> panels = frmOnglet->StatusBar->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
         QCOMPARE(SpokenName(panels.at(1)), QStringLiteral("Transtipage incorrect"));
         frmOnglet->StatusBar->SetPanelText(1, {});
     }

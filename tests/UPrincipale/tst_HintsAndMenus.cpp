@@ -222,7 +222,7 @@ private slots:
     void lastPanelReachesTheRightEdge()
     {
         TStatusBar* bar = frmPrincipale->stbrAide;
-        auto panels = bar->findChildren<QLabel*>();
+        auto panels = bar->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
         QCOMPARE(panels.size(), 2);
         const QSize original = frmPrincipale->size();
         for (int width : {536, 800}) {

@@ -217,7 +217,8 @@ def check_status_bars(program):
         move_pointer(*extents(first_button).centre)
         hint = "Ouvrir fenetre Onglet"
         wait_for_panel_text(listener, bar, lambda text: text == hint, since, MAIN_TITLE)
-        panels = [panel.name for panel in children(bar)]
+        # The panels are the bar's labels; its hidden announcer speaks results.
+        panels = [panel.name for panel in children(bar) if panel.getRoleName() == "label"]
         saw(f"with the pointer on toolbar button {first_button.name!r}: panels {panels}")
         expect(panels and panels[0] == hint, f"the first panel reads {panels[:1]}, not {hint!r}")
 

@@ -1,8 +1,11 @@
 // No click or key empties a list box's selection.
 
+#include "DragDrop.h"
 #include "ListBoxes.h"
 #include "TestRegistry.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <qpa/qwindowsysteminterface.h>
@@ -93,6 +96,112 @@ private slots:
         QWindowSystemInterface::flushWindowSystemEvents();
         QCOMPARE(list.horizontalScrollBar()->value(), 0);
         QCOMPARE(list.visualItemRect(list.item(0)).left(), 0);
+    }
+
+    // OnClick follows what the user selects, however; code selects silently.
+    void onClickRisesForTheUsersSelectionOnly_data()
+    {
+        QTest::addColumn<Gesture>("gesture");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("selectedAfter");
+        // clang-format off
+        QTest::newRow("a click on another item") << Gesture([](TListBox& list) { QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, Centre(list, 2)); }) << 1 << 2;
+        QTest::newRow("a click on the selected item") << Gesture([](TListBox& list) { QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, Centre(list, 0)); }) << 0 << 0;
+        QTest::newRow("down") << Gesture([](TListBox& list) { QTest::keyClick(&list, Qt::Key_Down); }) << 1 << 1;
+        QTest::newRow("a letter") << Gesture([](TListBox& list) { QTest::keyClick(&list, Qt::Key_T); }) << 1 << 2;
+        QTest::newRow("a press moved to another item") << Gesture([](TListBox& list) {
+            QTest::mousePress(list.viewport(), Qt::LeftButton, {}, Centre(list, 0));
+            QMouseEvent move(QEvent::MouseMove, Centre(list, 1), list.viewport()->mapToGlobal(Centre(list, 1)), Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(list.viewport(), &move);
+            QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, Centre(list, 1));
+        }) << 1 << 1;
+        QTest::newRow("ItemIndex set by code") << Gesture([](TListBox& list) { list.SetItemIndex(2); }) << 0 << 2;
+        QTest::newRow("an item added by code") << Gesture([](TListBox& list) { list.Items().Add(QStringLiteral("quatre")); }) << 0 << 0;
+        QTest::newRow("the selected item deleted by code") << Gesture([](TListBox& list) { list.Items().Delete(0); }) << 0 << -1;
+        // clang-format on
+    }
+    void onClickRisesForTheUsersSelectionOnly()
+    {
+        QFETCH(Gesture, gesture);
+        QFETCH(int, clicks);
+        QFETCH(int, selectedAfter);
+        TListBox list;
+        list.resize(120, 150);
+        for (const char* item : {"un", "deux", "trois"})
+            list.Items().Add(QString::fromLatin1(item));
+        list.SetItemIndex(0);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        int clicked = 0;
+        list.OnClick = [&](TObject* sender) {
+            QCOMPARE(sender, &list);
+            ++clicked;
+        };
+        gesture(list);
+        QCOMPARE(clicked, clicks);
+        QCOMPARE(list.ItemIndex(), selectedAfter);
+    }
+
+    // Alt and the arrow towards the other list, or a double-click on an
+    // item, hand the selected item to the other list's OnDragDrop, as a drop
+    // of this list would; the cursor stays at the item's place.
+    void theOtherListTakesTheItemWithoutADrag_data()
+    {
+        QTest::addColumn<Gesture>("gesture");
+        QTest::addColumn<bool>("moves");
+        auto key = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            return Gesture([=](TListBox& list) { QTest::keyClick(&list, key, modifiers); });
+        };
+        auto doubleClick = [](std::function<QPoint(TListBox&)> where) {
+            return Gesture(
+                [=](TListBox& list) { QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, where(list)); });
+        };
+        // clang-format off
+        QTest::newRow("alt+right")               << key(Qt::Key_Right, Qt::AltModifier) << true;
+        QTest::newRow("alt+left, away from it")  << key(Qt::Key_Left, Qt::AltModifier) << false;
+        QTest::newRow("right alone")             << key(Qt::Key_Right, Qt::NoModifier) << false;
+        QTest::newRow("ctrl+alt+right")          << key(Qt::Key_Right, Qt::AltModifier | Qt::ControlModifier) << false;
+        QTest::newRow("a double-click on an item") << doubleClick([](TListBox& list) { return Centre(list, 1); }) << true;
+        QTest::newRow("a double-click below the items") << doubleClick([](TListBox& list) { return QPoint(10, list.viewport()->height() - 5); }) << false;
+        // clang-format on
+    }
+    void theOtherListTakesTheItemWithoutADrag()
+    {
+        QFETCH(Gesture, gesture);
+        QFETCH(bool, moves);
+        QWidget window;
+        auto* source = new TListBox(&window);
+        auto* other = new TListBox(&window);
+        source->setGeometry(0, 0, 120, 150);
+        other->setGeometry(130, 0, 120, 150);
+        source->DragMode = dmAutomatic;
+        for (const char* item : {"un", "deux", "trois"})
+            source->Items().Add(QString::fromLatin1(item));
+        source->SetOtherList(other, Qt::Key_Right);
+        QObject* dropSender = nullptr;
+        QObject* dropSource = nullptr;
+        other->OnDragDrop = [&](TObject* sender, TObject* from, int, int) {
+            dropSender = sender;
+            dropSource = from;
+            auto* list = dynamic_cast<TListBox*>(from);
+            other->Items().Add(list->Items().Get(list->ItemIndex()));
+            list->Items().Delete(list->ItemIndex());
+        };
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        source->setFocus();
+        source->SetItemIndex(1);
+        gesture(*source);
+        QVERIFY(!Dragging());
+        QCOMPARE(dropSender, moves ? other : nullptr);
+        QCOMPARE(dropSource, moves ? source : nullptr);
+        QCOMPARE(other->Items().Count(), moves ? 1 : 0);
+        if (!moves)
+            return;
+        QCOMPARE(other->Items().Get(0), QStringLiteral("deux"));
+        QCOMPARE(source->ItemIndex(), -1);
+        QCOMPARE(source->currentRow(), 1);  // now "trois", not selected
+        QCOMPARE(QApplication::focusWidget(), source);
     }
 };
 

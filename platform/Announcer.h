@@ -1,0 +1,34 @@
+#pragma once
+// Results that a user's action shows away from the focus (a status text, a
+// sentence on a label, names rewritten in a list) reach a screen reader as a
+// status message, without moving the focus. Each window's status bar holds a
+// hidden announcer whose role is a notification; after a result it is told to
+// show, and Orca speaks its text, the word "notification" left out inside a
+// status bar. Qt 6.8's QAccessibleAnnouncementEvent is this one's successor.
+
+#include <QLabel>
+#include <QWidget>
+
+class TAnnouncer : public QWidget {
+    Q_OBJECT
+public:
+    // Hidden, a child of the status bar.
+    explicit TAnnouncer(QWidget* statusBar);
+
+    QString Text() const { return text_->text(); }
+    // Speaks text now, again if it was the last text too.
+    void Say(const QString& text);
+
+private:
+    // Orca keeps a history of notifications, and stores an empty entry unless
+    // the notification holds a label with the text.
+    QLabel* text_;
+};
+
+// A layout marks the controls whose results are spoken.
+void AnnounceResultsOf(QWidget* control);
+
+// A control of the layer calls it when it shows a result. It is spoken if
+// the layout marked the control and a user's action shows it, once the event
+// that caused it is over: the last result of one action is its one message.
+void ReportResult(QWidget* control, const QString& text);
