@@ -228,6 +228,59 @@ private slots:
         QCOMPARE(other->ItemIndex(), 1);
     }
 
+    // Without a drag: Alt and the arrow towards the other list, or a
+    // double-click, through the same handler as a drop.
+    void moveWithoutADrag_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QStringList>("departs");
+        QTest::addColumn<QStringList>("arrivees");
+        QTest::addColumn<QString>("error");
+        const QStringList departsBut3{"Départ 1", "Départ 2", "Départ 4", "Départ 5"};
+        // clang-format off
+        QTest::newRow("Alt+Right in lsDepart")    << "lsDepart"  << "Alt+Right"    << 2  << departsBut3 << Arrivees + QStringList{"Départ 3"} << "";
+        QTest::newRow("Alt+Left in lsArrivee")    << "lsArrivee" << "Alt+Left"     << 0  << Departs + QStringList{"Arrivée 1"} << Arrivees.mid(1) << "";
+        QTest::newRow("Alt+Left in lsDepart")     << "lsDepart"  << "Alt+Left"     << 2  << Departs << Arrivees << "";
+        QTest::newRow("Alt+Right in lsArrivee")   << "lsArrivee" << "Alt+Right"    << 2  << Departs << Arrivees << "";
+        QTest::newRow("a double-click on an item")<< "lsDepart"  << "double-click" << 2  << departsBut3 << Arrivees + QStringList{"Départ 3"} << "";
+        QTest::newRow("a double-click below")     << "lsDepart"  << "double-click below" << 2 << Departs << Arrivees << "";
+        QTest::newRow("nothing selected")         << "lsDepart"  << "Alt+Right"    << -1 << Departs << Arrivees << "Indice de liste hors limites (-1)";
+        // clang-format on
+    }
+    void moveWithoutADrag()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, gesture);
+        QFETCH(int, selected);
+        QFETCH(QStringList, departs);
+        QFETCH(QStringList, arrivees);
+        QFETCH(QString, error);
+        TListBox* from = List(list);
+        from->setFocus();
+        from->SetItemIndex(selected);
+        MessageBoxRecorder boxes;
+        if (gesture == "Alt+Right" || gesture == "Alt+Left")
+            QTest::keyClick(from, gesture == "Alt+Right" ? Qt::Key_Right : Qt::Key_Left, Qt::AltModifier);
+        else if (gesture == "double-click")
+            QTest::mouseDClick(from->viewport(), Qt::LeftButton, {}, ItemCentre(from, selected));
+        else if (gesture == "double-click below")
+            QTest::mouseDClick(from->viewport(), Qt::LeftButton, {}, QPoint(40, 195));
+        else
+            QFAIL("unknown gesture");
+        QVERIFY(!Dragging());
+        QCOMPARE(ItemsOf(frame->lsDepart), departs);
+        QCOMPARE(ItemsOf(frame->lsArrivee), arrivees);
+        QCOMPARE(boxes.Texts(), error.isEmpty() ? QStringList() : QStringList{error});
+        QCOMPARE(QApplication::focusWidget(), from);
+        if (ItemsOf(frame->lsDepart) == Departs && ItemsOf(frame->lsArrivee) == Arrivees)
+            return;
+        // The cursor stays at the moved item's place, nothing selected.
+        QCOMPARE(from->ItemIndex(), -1);
+        QCOMPARE(from->currentRow(), selected);
+    }
+
     void escapeCancels()
     {
         HeldMouse mouse;
