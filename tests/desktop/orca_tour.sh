@@ -37,9 +37,9 @@ if [ "${1:-}" != --in-session ]; then
     /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "missing: python3-pyatspi" >&2; exit 2; }
     [ -z "${ORCA_TOUR_LOG:-}" ] || ORCA_TOUR_LOG=$(realpath -m "$ORCA_TOUR_LOG")
     export ORCA_TOUR_LOG
-    # The tour takes about a minute and a half; the session's limit for one
+    # The tour takes a few minutes; the session's limit for one
     # check would cut it short.
-    DESKTOP_SESSION_LIMIT=300 exec bash "$here/session.sh" \
+    DESKTOP_SESSION_LIMIT=900 exec bash "$here/session.sh" \
         bash "$here/orca_tour.sh" --in-session "$(realpath "$1")" "$(realpath -m "$2")"
 fi
 program=$2
@@ -202,6 +202,53 @@ tab_around() {
         previous=$last_focus
     done
 }
+# tab_to NAME: presses Tab until the focused object is named NAME, or 40
+# presses have gone by.
+tab_to() {
+    for _ in $(seq 40); do
+        [ "$(focused | cut -d'|' -f2 | sed 's/^ //; s/ $//')" != "$1" ] || return 0
+        press Tab
+    done
+    echo "warning: nothing named \"$1\" took the focus" >&2
+}
+# click_named NAME [CLICKS]: clicks the middle of the showing object named
+# NAME, as a mouse user would: for what the keyboard does not reach.
+click_named() {
+    local centre at
+    centre=$("$python" - "$program_pid" "$1" <<'PY' 2>/dev/null
+import sys
+import pyatspi
+
+def find(accessible, name):
+    if accessible.name == name and accessible.getState().contains(pyatspi.STATE_SHOWING):
+        return accessible
+    for index in range(min(accessible.childCount, 400)):
+        child = accessible.getChildAtIndex(index)
+        found = find(child, name) if child is not None else None
+        if found:
+            return found
+    return None
+
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.get_process_id() == int(sys.argv[1]):
+        found = find(app, sys.argv[2])
+        if found:
+            box = found.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            print(box.x + box.width // 2, box.y + box.height // 2)
+            break
+PY
+    )
+    if [ -z "$centre" ]; then
+        echo "warning: nothing named \"$1\" to click" >&2
+        return 0
+    fi
+    at=$(date +%H:%M:%S.%6N)
+    # shellcheck disable=SC2086
+    xdotool mousemove $centre click --repeat "${2:-1}" --delay 80 1
+    settle
+    last_focus=$(focused)
+    printf '%s\t-- click %s x%s -> %s\n' "$at" "$1" "${2:-1}" "${last_focus% | *}" >>"$markers"
+}
 window_shown() {
     xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
 }
@@ -253,6 +300,35 @@ press Tab
 
 step "Escape closes the code window"
 press Escape
+
+step "Test transtipage: its result in the status bar"
+tab_to "Test transtipage"
+press space
+
+step "an arrow button, clicked"
+click_named "Flèche bas"
+
+step "Quel Jour ? twice"
+press alt+l
+tab_to "Quel Jour ?"
+press space
+press space
+
+step "MAJUSCULE"
+press alt+g
+tab_to "MAJUSCULE"
+press space
+
+step "Alt+Right in Départ with Départ 3 selected"
+press alt+r
+tab_to "Départ"
+press Down
+press Down
+press Down
+press alt+Right
+
+step "a double-click on an item of Arrivée"
+click_named "Arrivée 1" 2
 
 step "Alt+F4 closes the tab window"
 press alt+F4
