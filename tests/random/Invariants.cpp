@@ -2,15 +2,19 @@
 
 #include "Application.h"
 #include "DragDrop.h"
+#include "EventJournal.h"
+#include "UCode/Code.h"
 #include "UOnglet/Countries.h"
 #include "UOnglet/Onglet.h"
 #include "UPrincipale/Principale.h"
 #include "UcdrDragDrop/cdrDragDrop.h"
 
+#include "UserActions.h"
 #include "Windows1252.h"
 
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -45,6 +49,14 @@ TcdrDragDrop* Frame()
     return frmOnglet->tbshtDragDrop->findChild<TcdrDragDrop*>();
 }
 
+QString NameOf(const QObject* object)
+{
+    if (!object)
+        return QStringLiteral("none");
+    return object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
+                                          : object->objectName();
+}
+
 // A text as the code page holds it: no character beyond it, no zero.
 bool InCodePage(const QString& text)
 {
@@ -60,6 +72,8 @@ QString Invariants::Broken(bool mouseAtRest)
     for (const QString& broken : {Reported(),
                                   MessageBoxes(),
                                   Modality(),
+                                  CodeWindow(),
+                                  Journal(),
                                   Commands(),
                                   StyleBoxes(),
                                   OwnFonts(),
@@ -120,15 +134,99 @@ QString Invariants::MessageBoxes()
     return {};
 }
 
+void Invariants::Acting(const UserAction& action)
+{
+    typing_ = action.gesture == Gesture::Type;
+}
+
+// No window is ever disabled, and the one that takes input is the last modal
+// window shown: the code window, else the tab window, else the main window.
 QString Invariants::Modality() const
 {
-    if (!frmPrincipale->isEnabled())
-        return QStringLiteral("modality: the main window was disabled");
-    const bool blocked = BlockedByModalWindow(frmPrincipale);
-    if (blocked != frmOnglet->isVisible())
-        return QStringLiteral("modality: main window %1 while the tab window is %2")
-            .arg(blocked ? QStringLiteral("blocked") : QStringLiteral("taking input"),
-                 frmOnglet->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
+    for (const QWidget* window : std::initializer_list<const QWidget*>{frmPrincipale, frmOnglet, frmCode})
+        if (!window->isEnabled())
+            return QStringLiteral("modality: %1 was disabled").arg(NameOf(window));
+    const QWidget* expected = nullptr;
+    if (frmCode->isVisible())
+        expected = frmCode;
+    else if (frmOnglet->isVisible())
+        expected = frmOnglet;
+    if (QApplication::activeModalWidget() != expected)
+        return QStringLiteral("modality: the modal window is %1 while the tab window is %2 and the code window %3")
+            .arg(NameOf(QApplication::activeModalWidget()),
+                 frmOnglet->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"),
+                 frmCode->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
+    return {};
+}
+
+// Closed, the code window leaves the keyboard where it found it, unless
+// typing went on after it closed.
+QString Invariants::CodeWindow()
+{
+    if (frmCode->isVisible()) {
+        codeShown_ = true;
+        return CodeWindowShown();
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* active = QApplication::activeWindow();
+    // Qt leaves the focus on a control hidden without moving it, and gives
+    // it to another once the window is active again.
+    const bool focusBack = focus == focusBeforeCode_ || (focusBeforeCode_ && !focusBeforeCode_->isVisible());
+    if (std::exchange(codeShown_, false) && !typing_ && (!focusBack || active != activeBeforeCode_))
+        return QStringLiteral("code window: once closed, the focus is on %1 in %2, not on %3 in %4 as before")
+            .arg(NameOf(focus), NameOf(active), NameOf(focusBeforeCode_), NameOf(activeBeforeCode_));
+    // A menu open then closes as the code window opens: the focus is due
+    // back to the control in the window.
+    activeBeforeCode_ = active;
+    focusBeforeCode_ = active ? active->focusWidget() : focus;
+    return {};
+}
+
+// Shown, the code window stands above the window F1 was pressed in, lists
+// the rows it took and shows the code of the one it selects.
+QString Invariants::CodeWindowShown() const
+{
+    TForm* beneath = frmOnglet->isVisible() ? static_cast<TForm*>(frmOnglet) : frmPrincipale;
+    const QWindow* parent = frmCode->windowHandle()->transientParent();
+    if (frmCode->Owner() != beneath || parent != beneath->windowHandle())
+        return QStringLiteral("code window: owned by %1, transient for %2, above %3")
+            .arg(NameOf(frmCode->Owner()), NameOf(parent), NameOf(beneath));
+    const std::vector<TJournalRow>& rows = frmCode->Rows();
+    const int count = frmCode->lsEvenements->Items().Count();
+    const int index = frmCode->lsEvenements->ItemIndex();
+    if (count != int(rows.size()) || index < -1 || index >= count || (index == -1 && count > 0))
+        return QStringLiteral("code window: %1 lines for %2 rows, line %3 selected")
+            .arg(count)
+            .arg(rows.size())
+            .arg(index);
+    if (index == -1)
+        return {};
+    const std::string_view handler = rows[size_t(index)].handler;
+    const QString name = QString::fromUtf8(handler.data(), qsizetype(handler.size()));
+    const QString code = frmCode->codeGestionnaire->toPlainText();
+    if (name.isEmpty() ? !code.isEmpty() : !code.section(u'\n', 0, 0).contains(name + u'('))
+        return QStringLiteral("code window: row %1 selected, for %2, shows \"%3\"")
+            .arg(index)
+            .arg(name, code.section(u'\n', 0, 0));
+    return {};
+}
+
+// The journal stays within its capacity, and neither F1 nor what the user
+// does in the code window is the program's doing: none of it has a row.
+QString Invariants::Journal() const
+{
+    const std::vector<TJournalRow> rows = EventJournal().Rows();
+    if (rows.size() > size_t(TEventJournal::Capacity))
+        return QStringLiteral("journal: %1 rows for a capacity of %2").arg(rows.size()).arg(TEventJournal::Capacity);
+    for (const TJournalRow& row : rows) {
+        if (!row.event)
+            continue;
+        const QObject* owner = row.event->Owner();
+        while (owner && owner != frmCode)
+            owner = owner->parent();
+        if (owner || row.event == &Application->OnHelp)
+            return QStringLiteral("journal: a row for %1.%2").arg(row.component, QLatin1String(row.eventName));
+    }
     return {};
 }
 

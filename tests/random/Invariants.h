@@ -8,8 +8,12 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QPoint>
+#include <QPointer>
 #include <QStringList>
+#include <QWidget>
 #include <vector>
+
+struct UserAction;
 
 class Invariants {
 public:
@@ -23,6 +27,8 @@ public:
     void QuitRequested();
     // Qt said something was wrong.
     void Warned(const QString& message) { warnings_ << message; }
+    // The user is about to act so.
+    void Acting(const UserAction& action);
 
 private:
     // What must stay as start-up left it.
@@ -44,6 +50,9 @@ private:
     QString DragLists() const;
     QString Arrows();
     QString Modality() const;
+    QString CodeWindow();
+    QString CodeWindowShown() const;
+    QString Journal() const;
     QString DateSentence() const;
     QString Drag(bool mouseAtRest) const;
     QString MessageBoxes();
@@ -58,4 +67,9 @@ private:
     std::vector<MessageBoxRequest> boxes_;
     QStringList quitFaults_;
     QStringList warnings_;
+    // Where the keyboard was before the code window opened.
+    QPointer<QWidget> focusBeforeCode_;
+    QPointer<QWidget> activeBeforeCode_;
+    bool codeShown_ = false;
+    bool typing_ = false;
 };

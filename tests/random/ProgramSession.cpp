@@ -1,5 +1,6 @@
 #include "ProgramSession.h"
 
+#include "UCode/Code.h"
 #include "UOnglet/Onglet.h"
 #include "UPrincipale/Principale.h"
 #include "program/ProgramForms.h"
@@ -112,20 +113,22 @@ void ProgramSession::StartNextAction()
         return;
     }
     announce_(outcome_.actionsRun++, *action);
+    invariants_.Acting(*action);
     answers_.Use(action->answer);
     pending_ = device_.Expand(*action);
     Schedule(0);
 }
 
-// The tab window is closed first, so that the modal loop the run may be in
-// ends before the run's own loop does.
+// The modal windows are closed first, the innermost first, so that the
+// modal loops the run may be in end before the run's own loop does.
 void ProgramSession::Finish()
 {
-    if (frmOnglet->isVisible()) {
-        Schedule(0);
-        frmOnglet->close();
-        return;
-    }
+    for (TForm* modal : std::initializer_list<TForm*>{frmCode, frmOnglet})
+        if (modal->isVisible()) {
+            Schedule(0);
+            modal->close();
+            return;
+        }
     if (loop_)
         loop_->quit();
 }

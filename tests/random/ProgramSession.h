@@ -29,7 +29,7 @@ public:
         QString broken;  // the first invariant broken, empty when none was
     };
     // Runs actions until next gives none or an invariant breaks; announce
-    // hears of each action before it starts. Closes the tab window at the end.
+    // hears of each action before it starts. Closes the modal windows at the end.
     Outcome Run(const NextAction& next, const Announce& announce);
 
     // Every warning Qt printed in this session, the headless platform's own

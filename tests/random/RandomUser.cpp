@@ -1,5 +1,7 @@
 #include "RandomUser.h"
 
+#include "UCode/Code.h"
+
 #include <QApplication>
 #include <QListWidget>
 #include <QMenu>
@@ -18,8 +20,8 @@ constexpr Qt::KeyboardModifiers shift = Qt::ShiftModifier;
 constexpr Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
 constexpr Qt::KeyboardModifiers alt = Qt::AltModifier;
 
-// Moving about, editing, the commands' shortcuts, the pages' accelerators
-// and the menus' letters.
+// Moving about, editing, the commands' shortcuts, the pages' and the
+// buttons' accelerators, the menus' letters and help.
 // clang-format off
 const KeyChoice keys[] = {
     {Qt::Key_Tab, none},       {Qt::Key_Backtab, shift},     {Qt::Key_Return, none},     {Qt::Key_Enter, none},
@@ -29,7 +31,8 @@ const KeyChoice keys[] = {
     {Qt::Key_Left, shift},     {Qt::Key_End, shift},         {Qt::Key_F10, none},        {Qt::Key_F10, shift},
     {Qt::Key_Menu, none},      {Qt::Key_Tab, ctrl},          {Qt::Key_Backtab, ctrl | shift},
     {Qt::Key_P, alt},          {Qt::Key_D, alt},             {Qt::Key_G, alt},           {Qt::Key_L, alt},
-    {Qt::Key_R, alt},          {Qt::Key_F, alt},             {Qt::Key_V, alt},
+    {Qt::Key_R, alt},          {Qt::Key_F, alt},             {Qt::Key_V, alt},           {Qt::Key_M, alt},
+    {Qt::Key_C, alt},          {Qt::Key_F1, none},
     {Qt::Key_O, ctrl},         {Qt::Key_Q, ctrl},            {Qt::Key_P, ctrl},          {Qt::Key_D, ctrl},
     {Qt::Key_G, ctrl},         {Qt::Key_L, ctrl},            {Qt::Key_R, ctrl},
     {Qt::Key_A, ctrl},         {Qt::Key_C, ctrl},            {Qt::Key_V, ctrl},          {Qt::Key_X, ctrl},
@@ -105,6 +108,8 @@ int RandomUser::Below(int bound)
 
 UserAction RandomUser::Next()
 {
+    if (TargetWindow(Target::Code))
+        return InCodeWindow();
     const int roll = Below(100);
     if (roll < 55)
         return PointerAction(ChooseTarget());
@@ -137,6 +142,56 @@ UserAction RandomUser::CloseOrReopen()
     return action;
 }
 
+// A short visit: moving in the list, switching pages, copying, typing, now
+// and then trying the windows it blocks, until it is closed.
+UserAction RandomUser::InCodeWindow()
+{
+    const int roll = Below(100);
+    if (roll < 20)
+        return CloseCodeWindow();
+    if (roll < 60)
+        return PointerAction(ChooseTarget());
+    if (roll < 85)
+        return KeyAction();
+    if (roll < 90)
+        return TypeAction();
+    if (roll < 95)
+        return Hover();
+    return Pause();
+}
+
+// Escape, "Fermer" or the close box; or the close box of the window beneath,
+// which the code window keeps closed. A menu open holds the pointer, so no
+// close box can be reached: Escape closes the menu first.
+UserAction RandomUser::CloseCodeWindow()
+{
+    UserAction action;
+    action.target = Target::Code;
+    switch (TargetWindow(Target::Popup) ? 0 : Below(7)) {
+    case 0:
+    case 1:
+        action.gesture = Gesture::Key;
+        action.key = Qt::Key_Escape;
+        break;
+    case 2:
+    case 3: {
+        action.gesture = Gesture::Click;
+        const QRect button(frmCode->btnFermer->mapTo(frmCode, QPoint(0, 0)), frmCode->btnFermer->size());
+        action.from = button.center();
+        break;
+    }
+    case 4:
+    case 5:
+        action.gesture = Gesture::Close;
+        break;
+    default:
+        action.gesture = Gesture::Close;
+        action.target = TargetWindow(Target::Tab) ? Target::Tab : Target::Main;
+        break;
+    }
+    return action;
+}
+
 UserAction RandomUser::Resize()
 {
     UserAction action;
@@ -164,12 +219,14 @@ UserAction RandomUser::Pause()
     return action;
 }
 
-// Mostly the window that takes input; sometimes the disabled main window
-// behind the tab window, or the window under an open menu.
+// Mostly the window that takes input; sometimes a window blocked behind a
+// modal one, or the window under an open menu.
 Target RandomUser::ChooseTarget()
 {
     if (TargetWindow(Target::Popup) && !OneIn(3))
         return Target::Popup;
+    if (TargetWindow(Target::Code) && !OneIn(8))
+        return Target::Code;
     if (TargetWindow(Target::Tab) && !OneIn(8))
         return Target::Tab;
     return Target::Main;

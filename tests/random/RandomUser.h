@@ -1,8 +1,9 @@
 #pragma once
 // A user who does random but legal things: clicks and drags on whatever the
 // windows show (and on their empty parts), presses keys and shortcuts, types,
-// opens menus, closes the tab window and waits now and then. The same seed
-// and the same program give the same actions.
+// opens menus, closes the tab window, looks at the code behind with F1 and
+// waits now and then. The same seed and the same program give the same
+// actions.
 
 #include "UserActions.h"
 
@@ -21,6 +22,8 @@ private:
     UserAction KeyAction();
     UserAction TypeAction();
     UserAction CloseOrReopen();
+    UserAction InCodeWindow();
+    UserAction CloseCodeWindow();
     UserAction Resize();
     UserAction Hover();
     UserAction Pause();

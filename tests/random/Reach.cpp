@@ -1,5 +1,6 @@
 #include "Reach.h"
 
+#include "UCode/Code.h"
 #include "UOnglet/Onglet.h"
 #include "UcdrDragDrop/cdrDragDrop.h"
 
@@ -40,6 +41,12 @@ void Reach::Observe()
     wasShown_ = shown;
     if (shown)
         pagesSeen_.insert(frmOnglet->PageControl->ActivePage()->objectName());
+    const bool codeShown = frmCode->isVisible();
+    if (codeShown && !codeWasShown_) {
+        ++codeShowings_;
+        codeOverTab_ += shown;
+    }
+    codeWasShown_ = codeShown;
     for (Probe& probe : probes_) {
         QString state = probe.state();
         if (state != probe.last) {
@@ -54,8 +61,11 @@ QString Reach::Summary() const
     QStringList changes;
     for (const Probe& probe : probes_)
         changes << QStringLiteral("%1 %2").arg(QLatin1String(probe.what)).arg(probe.changes);
-    return QStringLiteral("tab window shown %1 times, %2 of its 5 pages seen; changes: %3")
+    return QStringLiteral("tab window shown %1 times, %2 of its 5 pages seen; code window shown %3 times, %4 over "
+                          "the tab window; changes: %5")
         .arg(showings_)
         .arg(pagesSeen_.size())
+        .arg(codeShowings_)
+        .arg(codeOverTab_)
         .arg(changes.join(QStringLiteral(", ")));
 }

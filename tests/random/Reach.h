@@ -1,6 +1,7 @@
 #pragma once
-// How far the actions reach into the program: how often the tab window was
-// shown, which pages were seen, and how often each kind of state changed.
+// How far the actions reach into the program: how often the tab window and
+// the code window were shown, which pages were seen, and how often each kind
+// of state changed.
 // A run that never changes the countries tests nothing of that page.
 
 #include <QSet>
@@ -27,5 +28,8 @@ private:
     std::vector<Probe> probes_;
     int showings_ = 0;
     bool wasShown_ = false;
+    int codeShowings_ = 0;
+    int codeOverTab_ = 0;
+    bool codeWasShown_ = false;
     QSet<QString> pagesSeen_;
 };

@@ -1,5 +1,6 @@
 #include "UserActions.h"
 
+#include "UCode/Code.h"
 #include "UOnglet/Onglet.h"
 #include "UPrincipale/Principale.h"
 
@@ -51,7 +52,7 @@ const Form forms[] = {
 };
 // clang-format on
 // In the order of Target.
-const char* const targetNames[] = {"main", "tab", "popup"};
+const char* const targetNames[] = {"main", "tab", "popup", "code"};
 const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
 const char* const buttonNames[] = {"left", "right", "middle"};
 
@@ -174,6 +175,9 @@ QWidget* TargetWindow(Target target)
         break;
     case Target::Popup:
         window = QApplication::activePopupWidget();
+        break;
+    case Target::Code:
+        window = frmCode;
         break;
     }
     return window && window->isVisible() ? window : nullptr;
@@ -342,7 +346,7 @@ void InputDevice::Deliver(const InputEvent& event)
         break;
     case InputEvent::Close:
         // Closing the main window ends the program, which this test keeps
-        // running: its close box is tried only while the tab window blocks it.
+        // running: its close box is tried only while a modal window blocks it.
         if (event.window && event.window->isVisible() &&
             (event.window != frmPrincipale || BlockedByModalWindow(event.window)))
             QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
@@ -418,8 +422,10 @@ QWindow* KeyboardWindow()
         return window;
     if (QWidget* active = QApplication::activeWindow())
         return active->windowHandle();
-    QWidget* shown = TargetWindow(Target::Tab) ? TargetWindow(Target::Tab) : TargetWindow(Target::Main);
-    return shown ? shown->windowHandle() : nullptr;
+    for (Target target : {Target::Code, Target::Tab, Target::Main})
+        if (QWidget* shown = TargetWindow(target))
+            return shown->windowHandle();
+    return nullptr;
 }
 
 void InputDevice::DeliverKey(const InputEvent& event)

@@ -23,14 +23,15 @@ enum class Gesture {
     Release,      // the release
     Key,          // one key with its modifiers, pressed and released
     Type,         // a text typed character by character
-    Close,        // the tab window's close box
+    Close,        // a window's close box
     Resize,       // a window's frame dragged to a new size
     Pause,        // the user waits: timers tick, the loop goes idle
 };
 
-// The window an action is aimed at: the main window, the tab window, or the
-// menu or list that pops up over them. Keys go where the keyboard focus is.
-enum class Target { Main, Tab, Popup };
+// The window an action is aimed at: the main window, the tab window, the
+// menu or list that pops up over them, or the code window that F1 opens.
+// Keys go where the keyboard focus is.
+enum class Target { Main, Tab, Popup, Code };
 
 struct UserAction {
     Gesture gesture = Gesture::Pause;
