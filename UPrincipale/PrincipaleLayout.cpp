@@ -2,6 +2,7 @@
 
 #include "Principale.h"
 
+#include <QApplication>
 #include <QIcon>
 
 TAction* TfrmPrincipale::Command(const char* name, const QString& caption, const QString& hint, int imageIndex,
@@ -30,7 +31,7 @@ void TfrmPrincipale::BuildLayout()
 {
     setObjectName(QStringLiteral("frmPrincipale"));
     SetCaption(QStringLiteral("Tablorama"));
-    setWindowIcon(QIcon(QStringLiteral(":/resources/tablorama.svg")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/tablorama.svg")));
 
     imageList = new TImageList(this, QStringLiteral(":/resources/icons"));
     actionList = new TActionList(this);
