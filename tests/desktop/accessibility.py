@@ -11,8 +11,8 @@ from dataclasses import dataclass, field
 
 from gi.repository import GLib
 
-from desktop import (MAIN_TITLE, TAB_TITLE, WINDOW_ROLES, CheckFailed, Program, children, click, descendants,
-                     expect, extents, key, main, move_pointer, pyatspi, saw, states, window_ancestor)
+from desktop import (CODE_TITLE, MAIN_TITLE, TAB_TITLE, WINDOW_ROLES, CheckFailed, Program, children, click,
+                     descendants, expect, extents, key, main, move_pointer, pyatspi, saw, states, window_ancestor)
 
 FOCUS_TYPES = ("object:state-changed:focused", "focus:")
 TEXT_TYPES = ("object:text-selection-changed", "object:text-caret-moved")
@@ -472,6 +472,44 @@ def check_calendar(program):
         tablorama.quit()
 
 
+def check_code_window(program):
+    """F1 on a button opens a dialog "Code": its list selects the button's
+    handler, whose whole function a read-only text holds; Escape closes it
+    and the button has the focus again."""
+    with Listener() as listener, Program(program) as tablorama:
+        tablorama.open_tab_window()
+        tab_until(listener, lambda heard: heard.name == "MAJUSCULE", limit=10)
+        handler = "TfrmOnglet::btnMajusculeClick"
+        since = listener.mark()
+        key("F1")
+        focused = focus_after_activation(listener, since, "dialog", CODE_TITLE)
+        code_window = tablorama.top_level(CODE_TITLE)
+        events = only(find(code_window, role="list", name="Événements"), "lists \"Événements\"")
+        selected = [item.name for item in children(events) if "selected" in states(item)]
+        view = only(find(code_window, role="text", name="Gestionnaire"), "texts \"Gestionnaire\"")
+        lines = view.queryText().getText(0, -1).split("\n")
+        saw(f"F1 on MAJUSCULE: focus on {focused.role} {focused.name!r}; selected in the list {selected}; "
+            f"text {view.name!r} with states {sorted(states(view))}, {len(lines)} lines from {lines[0]!r} "
+            f"to {lines[-1]!r}")
+        wrong = []
+        if len(selected) != 1 or handler not in selected[0]:
+            wrong.append(f"the list selects {selected}, not the row of {handler}")
+        if "read only" not in states(view) or "editable" in states(view):
+            wrong.append(f"the code is not read-only text: {sorted(states(view))}")
+        if not (lines[0].startswith(f"void {handler}(") and lines[-1] == "}"):
+            wrong.append(f"the code runs from {lines[0]!r} to {lines[-1]!r}, not through the whole of {handler}")
+        expect(not wrong, "; ".join(wrong))
+        since = listener.mark()
+        key("Escape")
+        tablorama.wait_code_window_closed()
+        _, back = listener.wait_for(f"focus back in {TAB_TITLE}",
+                                    lambda heard: heard.is_focus() and heard.in_top_level("dialog", TAB_TITLE), since)
+        saw(f"after Escape: {back}")
+        expect((back.role, back.name) == ("push button", "MAJUSCULE"),
+               f"the focus came back on {back.role} {back.name!r}, not on MAJUSCULE")
+        tablorama.quit()
+
+
 ACCESSIBILITY_CHECKS = {
     "a11y_windows": check_windows,
     "a11y_status_bars": check_status_bars,
@@ -480,6 +518,7 @@ ACCESSIBILITY_CHECKS = {
     "a11y_tab_tour": check_tab_tour,
     "a11y_arrows": check_arrows,
     "a11y_calendar": check_calendar,
+    "a11y_code_window": check_code_window,
 }
 
 if __name__ == "__main__":

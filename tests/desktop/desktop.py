@@ -6,6 +6,7 @@ windows, keys and clicks, and its accessibility tree.
 
 Usage, inside session.sh:  desktop.py CHECK PROGRAM
 """
+import re
 import subprocess
 import sys
 import time
@@ -19,6 +20,7 @@ from gi.repository import GLib  # noqa: E402
 
 MAIN_TITLE = "Tablorama"
 TAB_TITLE = "frmOnglet"
+CODE_TITLE = "Code"
 WINDOW_ROLES = {"frame", "window", "dialog"}
 
 
@@ -126,6 +128,22 @@ def window_ids(name, window=None):
     return [int(word.strip(), 16) for word in text.split("#", 1)[1].split(",") if word.strip()]
 
 
+def atoms(window, name):
+    """The atoms a property of a window holds, in order, or []."""
+    text = run("xprop", "-id", hex(window), name)
+    if "=" not in text:
+        return []
+    return [word.strip() for word in text.split("=", 1)[1].split(",")]
+
+
+def icon_size(window):
+    """The size of the first icon in _NET_WM_ICON, as "WxH", or None."""
+    # Its first two numbers are all it takes: xprop would draw every icon.
+    text = run("xprop", "-id", hex(window), "-len", "8", "_NET_WM_ICON")
+    found = re.search(r"Icon \((\d+) x (\d+)\)", text)
+    return f"{found[1]}x{found[2]}" if found else None
+
+
 def active_window():
     ids = window_ids("_NET_ACTIVE_WINDOW")
     return ids[0] if ids else None
@@ -174,7 +192,7 @@ def frame_rect(window):
 
 def describe(window):
     names = {window_id: title for window_id, title in
-             ((managed_window(MAIN_TITLE), MAIN_TITLE), (managed_window(TAB_TITLE), TAB_TITLE))
+             ((managed_window(title), title) for title in (MAIN_TITLE, TAB_TITLE, CODE_TITLE))
              if window_id is not None}
     return f"{names.get(window, '?')} ({hex(window)})" if window is not None else "none"
 
@@ -283,11 +301,24 @@ class Program:
     def wait_tab_window_closed(self):
         wait_until("the tab window hidden", lambda: shown_window(TAB_TITLE) is None)
 
+    def open_code_window(self):
+        """F1 in the active window."""
+        key("F1")
+        code = wait_until(f"the window \"{CODE_TITLE}\" shown", lambda: shown_window(CODE_TITLE))
+        wait_until("the code window active", lambda: active_window() == code)
+        return code
+
+    def wait_code_window_closed(self):
+        wait_until("the code window hidden", lambda: shown_window(CODE_TITLE) is None)
+
     def close_request(self, window):
         run("wmctrl", "-i", "-c", hex(window))
 
     def quit(self):
         """Ctrl+Q in the main window: the program must end with 0."""
+        if shown_window(CODE_TITLE) is not None:
+            self.close_request(shown_window(CODE_TITLE))
+            self.wait_code_window_closed()
         if shown_window(TAB_TITLE) is not None:
             self.close_request(shown_window(TAB_TITLE))
             self.wait_tab_window_closed()
@@ -419,12 +450,48 @@ def check_reactivation(program):
         tablorama.quit()
 
 
+def check_code_window(program):
+    """F1 opens the code window as a modal dialog above the window it was
+    pressed in, with the program's icon as every window; Escape closes it
+    and gives that window back."""
+    with Program(program) as tablorama:
+        wrong = []
+        for title in (MAIN_TITLE, TAB_TITLE):
+            opener = tablorama.main if title == MAIN_TITLE else tablorama.open_tab_window()
+            code = tablorama.open_code_window()
+            owners = window_ids("WM_TRANSIENT_FOR", code)
+            types, state, order = atoms(code, "_NET_WM_WINDOW_TYPE"), atoms(code, "_NET_WM_STATE"), stacking()
+            icons = {describe(window): icon_size(window) for window in (opener, code)}
+            saw(f"F1 in {title}: {describe(code)} transient for {[describe(owner) for owner in owners] or 'none'}, "
+                f"types {types}, state {state}, icons {icons}; "
+                f"stacking bottom to top {[describe(window) for window in order]}")
+            if owners != [opener]:
+                wrong.append(f"opened from {title}, the code window is transient for "
+                             f"{[describe(owner) for owner in owners] or 'no window'}")
+            if types[:1] != ["_NET_WM_WINDOW_TYPE_DIALOG"]:
+                wrong.append(f"opened from {title}, the code window's types are {types}")
+            if "_NET_WM_STATE_MODAL" not in state:
+                wrong.append(f"opened from {title}, the code window's state is {state}, not modal")
+            if not (code in order and opener in order and order.index(code) > order.index(opener)):
+                wrong.append(f"opened from {title}, the code window is not above it")
+            wrong += [f"{window} has no _NET_WM_ICON" for window, size in icons.items() if size is None]
+            key("Escape")
+            tablorama.wait_code_window_closed()
+            try:
+                wait_until(f"{title} active again", lambda: active_window() == opener, 3)
+            except CheckFailed as failure:
+                wrong.append(f"after Escape in the code window: {failure}, active {describe(active_window())}")
+        expect(not wrong, "; ".join(wrong))
+        tablorama.quit()
+
+
 WINDOW_MANAGER_CHECKS = {
     "transient": check_transient,
     "stacking": check_stacking,
     "close_request": check_close_request,
     "look": check_look,
     "reactivation": check_reactivation,
+    "code_window": check_code_window,
 }
 
 
