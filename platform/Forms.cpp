@@ -149,6 +149,10 @@ int TForm::ShowModal()
         modalResult_ = mrCancel;
     modalLoop_ = nullptr;
 
+    // A menu of the window's own, still open, would keep the focus in the
+    // hidden window and the activation from going back.
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
     const bool wasActive = isActiveWindow();
     hide();
     setWindowModality(Qt::NonModal);

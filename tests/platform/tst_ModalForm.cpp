@@ -9,6 +9,7 @@
 #include "TestRegistry.h"
 
 #include <QCursor>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <qpa/qwindowsysteminterface.h>
@@ -70,6 +71,29 @@ private slots:
         QVERIFY(!BlockedByModalWindow(owner.get()));
         ClickThroughWindow(owner->button);
         QCOMPARE(clicks, 1);
+    }
+
+    // A close request that does not use the pointer may come while a menu
+    // of the modal window is open: the menu goes, the owner is active again.
+    void closingWithItsMenuOpenGivesTheActivationBack()
+    {
+        std::unique_ptr<TfrmSmall> owner(NewSmallForm()), modal(new TfrmSmall);
+        modal->SetOwner(owner.get());
+        modal->Initialize();
+        owner->show();
+        owner->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(owner.get()));
+        QMenu menu(modal.get());
+        menu.addAction(QStringLiteral("Copier"));
+        QTimer::singleShot(0, modal.get(), [&] {
+            QVERIFY(QTest::qWaitForWindowActive(modal.get()));
+            menu.popup(modal->mapToGlobal(QPoint(20, 20)));
+            QVERIFY(QTest::qWaitForWindowExposed(&menu));
+            modal->close();
+        });
+        modal->ShowModal();
+        QVERIFY(!menu.isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), owner.get());
     }
 
     void anOwnedWindowIsADialogAboveItsOwner()
