@@ -12,7 +12,7 @@ packages=(
     clang libclang-rt-14-dev clang-format strace
     qt6-base-private-dev
     openbox wmctrl x11-utils at-spi2-core python3-pyatspi dbus imagemagick
-    file dpkg-dev lintian appstream desktop-file-utils python3
+    file dpkg-dev lintian appstream desktop-file-utils man-db mandoc python3
 )
 # Wanted for one program each, without what they recommend: devscripts
 # brings hardening-check, and would bring keyrings and autotools.
