@@ -12,11 +12,13 @@ from dataclasses import dataclass, field
 from gi.repository import GLib
 
 from desktop import (CODE_TITLE, MAIN_TITLE, TAB_TITLE, WINDOW_ROLES, CheckFailed, Program, children, click,
-                     descendants, expect, extents, key, main, move_pointer, pyatspi, saw, states, window_ancestor)
+                     descendants, expect, extents, key, main, move_pointer, pyatspi, run, saw, states, wait_until,
+                     window_ancestor)
 
 FOCUS_TYPES = ("object:state-changed:focused", "focus:")
 TEXT_TYPES = ("object:text-selection-changed", "object:text-caret-moved")
-HEARD_TYPES = FOCUS_TYPES + TEXT_TYPES + ("window:activate", "object:state-changed:checked",
+SHOWING = "object:state-changed:showing"
+HEARD_TYPES = FOCUS_TYPES + TEXT_TYPES + ("window:activate", "object:state-changed:checked", SHOWING,
                                           "object:state-changed:selected", "object:property-change:accessible-name")
 # Roles that tell a screen reader nothing of what the control is.
 EMPTY_ROLES = {"filler", "unknown", "invalid", "redundant object"}
@@ -510,6 +512,137 @@ def check_code_window(program):
         tablorama.quit()
 
 
+def is_announcement(heard):
+    """What Orca speaks whatever has the focus: a notification shown."""
+    return heard.type == SHOWING and heard.detail1 == 1 and heard.role == "notification"
+
+
+def announced(listener, since, what, text, within, starts=False):
+    """The one notification heard since the mark, whose name is text (or
+    starts with it), and no focus event but on the control acted on (within)
+    or its items: the focus stays where it was."""
+    wanted = lambda heard: is_announcement(heard) and (heard.name.startswith(text) if starts  # noqa: E731
+                                                       else heard.name == text)
+    listener.wait_for(f"{what}: a notification {text!r}", wanted, since)
+    listener.settle(0.5)
+    heard = [heard for heard in listener.heard[since:] if is_announcement(heard)]
+    moved = [h for h in listener.focus_since(since)
+             if (h.role, h.name) != (within.getRoleName(), within.name) and h.parent != within]
+    saw(f"{what}: notifications {[h.name for h in heard]} in {[h.where() for h in heard]}; "
+        f"focus events {[str(h) for h in moved] or 'none'}")
+    wrong = [] if len(heard) == 1 else [f"{what}: {len(heard)} notifications {[h.name for h in heard]}"]
+    wrong += [f"{what}: the focus moved to {h.role} {h.name!r}" for h in moved]
+    return heard[-1].name, wrong
+
+
+def check_announcements(program):
+    """Results shown away from the focus are shown as a notification, as
+    Orca hears them, once an action and with the focus left in place:
+    "Test transtipage" each time it is pressed, and "Quel Jour ?"."""
+    with Listener() as listener, Program(program) as tablorama:
+        tablorama.open_tab_window()
+        tab_window = tablorama.top_level(TAB_TITLE)
+        button = only(find(tab_window, role="push button", name="Test transtipage"), "\"Test transtipage\"")
+        wrong = []
+        for press in ("first", "second"):
+            since = listener.mark()
+            key("space")  # the tab window opens on "Test transtipage"
+            _, more = announced(listener, since, f"\"Test transtipage\", {press} press", "Transtipage incorrect",
+                                button)
+            wrong += more
+        key("alt+l")
+        tab_until(listener, lambda heard: heard.name == "Quel Jour ?", limit=10)
+        tab_window.clear_cache()
+        button = only(find(tab_window, role="push button", name="Quel Jour ?"), "\"Quel Jour ?\"")
+        since = listener.mark()
+        key("space")
+        sentence, more = announced(listener, since, "\"Quel Jour ?\"", "Le jour tiré au sort est le ", button,
+                                   starts=True)
+        wrong += more
+        tab_window.clear_cache()
+        label = [label.name for label in find(tab_window, role="label") if label.name == sentence]
+        if not label:
+            wrong.append(f"the notification {sentence!r} is not what a label of the page shows")
+        # The clock ticks every second, and is never spoken.
+        since = listener.mark()
+        listener.settle(1.5)
+        ticks = [heard.name for heard in listener.heard[since:] if is_announcement(heard)]
+        if ticks:
+            wrong.append(f"spoken while nobody did anything: {ticks}")
+        expect(not wrong, "; ".join(wrong))
+        tablorama.quit()
+
+
+def list_items(window, name):
+    window.clear_cache()
+    box = only(find(window, role="list", name=name), f"lists \"{name}\"")
+    return box, [item.name for item in children(box) if item.getRoleName() == "list item"]
+
+
+def error_box(tablorama):
+    """The top-level window, other than the program's, that shows a list
+    index error, or None."""
+    for window in children(tablorama.application()):
+        if window.name not in (MAIN_TITLE, TAB_TITLE, CODE_TITLE) and any(
+                child.name.startswith("Indice de liste hors limites (-1)") for child, _ in descendants(window)):
+            return window
+    return None
+
+
+def check_moves_without_drag(program):
+    """Alt+Right moves "Départ 3" over and leaves the focus in "Départ";
+    again, with nothing selected, it gives the list index error box and
+    moves nothing; a double-click on "Arrivée 2" moves it over too."""
+    with Listener() as listener, Program(program) as tablorama:
+        tablorama.open_tab_window("ctrl+r")
+        tab_window = tablorama.top_level(TAB_TITLE)
+        tab_until(listener, lambda heard: heard.name == "Départ", limit=10)
+        key("Home", "Down", "Down")
+        _, before = list_items(tab_window, "Départ")
+        _, other_before = list_items(tab_window, "Arrivée")
+        wrong = []
+
+        since = listener.mark()
+        key("alt+Right")
+        _, more = announced(listener, since, "Alt+Right", "Départ 3", list_items(tab_window, "Départ")[0])
+        wrong += more
+        departures, departures_now = list_items(tab_window, "Départ")
+        _, arrivals_now = list_items(tab_window, "Arrivée")
+        selected = [item.name for item in children(departures) if "selected" in states(item)]
+        saw(f"Alt+Right: Départ {before} -> {departures_now}, Arrivée {other_before} -> {arrivals_now}, "
+            f"selected in Départ {selected}")
+        if departures_now != [item for item in before if item != "Départ 3"] or \
+                arrivals_now != other_before + ["Départ 3"]:
+            wrong.append(f"Alt+Right left Départ {departures_now} and Arrivée {arrivals_now}")
+        if selected:
+            wrong.append(f"after the move Départ still selects {selected}")
+
+        key("alt+Right")
+        box = wait_until("the list index error box", lambda: error_box(tablorama))
+        saw(f"Alt+Right with nothing selected: {box.getRoleName()} {box.name!r}")
+        key("Return")
+        wait_until("the error box closed", lambda: error_box(tablorama) is None)
+        if list_items(tab_window, "Départ")[1] != departures_now or \
+                list_items(tab_window, "Arrivée")[1] != arrivals_now:
+            wrong.append("the move with nothing selected changed the lists")
+
+        arrivals, _ = list_items(tab_window, "Arrivée")
+        item = only([item for item in children(arrivals) if item.name == "Arrivée 2"], "items \"Arrivée 2\"")
+        x, y = extents(item).centre
+        since = listener.mark()
+        run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "--repeat", "2", "--delay", "80", "1")
+        _, more = announced(listener, since, "a double-click on Arrivée 2", "Arrivée 2", arrivals)
+        wrong += more
+        _, departures_after = list_items(tab_window, "Départ")
+        _, arrivals_after = list_items(tab_window, "Arrivée")
+        saw(f"double-click on Arrivée 2: Départ {departures_after}, Arrivée {arrivals_after}")
+        if departures_after != departures_now + ["Arrivée 2"] or \
+                arrivals_after != [name for name in arrivals_now if name != "Arrivée 2"]:
+            wrong.append(f"the double-click left Départ {departures_after} and Arrivée {arrivals_after}")
+        expect(not wrong, "; ".join(wrong))
+        tablorama.quit()
+
+
 ACCESSIBILITY_CHECKS = {
     "a11y_windows": check_windows,
     "a11y_status_bars": check_status_bars,
@@ -519,6 +652,8 @@ ACCESSIBILITY_CHECKS = {
     "a11y_arrows": check_arrows,
     "a11y_calendar": check_calendar,
     "a11y_code_window": check_code_window,
+    "a11y_announcements": check_announcements,
+    "a11y_moves_without_drag": check_moves_without_drag,
 }
 
 if __name__ == "__main__":

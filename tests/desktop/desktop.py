@@ -292,8 +292,8 @@ class Program:
     def alive(self):
         return self.process.poll() is None
 
-    def open_tab_window(self):
-        key("ctrl+g")
+    def open_tab_window(self, shortcut="ctrl+g"):
+        key(shortcut)
         tab = wait_until(f"the window \"{TAB_TITLE}\" shown", lambda: shown_window(TAB_TITLE))
         wait_until("the tab window active", lambda: active_window() == tab)
         return tab

@@ -29,6 +29,7 @@ const KeyChoice keys[] = {
     {Qt::Key_Left, none},      {Qt::Key_Right, none},        {Qt::Key_Up, none},         {Qt::Key_Down, none},
     {Qt::Key_Home, none},      {Qt::Key_End, none},          {Qt::Key_PageUp, none},     {Qt::Key_PageDown, none},
     {Qt::Key_Left, shift},     {Qt::Key_End, shift},         {Qt::Key_F10, none},        {Qt::Key_F10, shift},
+    {Qt::Key_Left, alt},       {Qt::Key_Right, alt},
     {Qt::Key_Menu, none},      {Qt::Key_Tab, ctrl},          {Qt::Key_Backtab, ctrl | shift},
     {Qt::Key_P, alt},          {Qt::Key_D, alt},             {Qt::Key_G, alt},           {Qt::Key_L, alt},
     {Qt::Key_R, alt},          {Qt::Key_F, alt},             {Qt::Key_V, alt},           {Qt::Key_M, alt},
@@ -249,7 +250,7 @@ UserAction RandomUser::PointerAction(Target target)
         action.from = OneIn(5) ? PointIn(window) : PointOnControl(window);
     } else if (gesture < 73) {
         action.gesture = Gesture::DoubleClick;
-        action.from = PointOnControl(window);
+        action.from = OneIn(2) ? PointOnList(window) : PointOnControl(window);
     } else {
         action.gesture = Gesture::Drag;
         action.from = OneIn(2) ? PointOnList(window) : PointOnControl(window);
