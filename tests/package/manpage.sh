@@ -2,7 +2,7 @@
 # The manual page formats with man as lintian formats it, without a word
 # from groff, passes mandoc's lint at every level, style included, and
 # names every shortcut that the main window's layout gives a command.
-# Usage: manual.sh PAGE.1.gz MAIN_WINDOW_LAYOUT.cpp
+# Usage: manpage.sh PAGE.1.gz MAIN_WINDOW_LAYOUT.cpp
 set -euo pipefail
 page=$1 layout=$2
 failed=0
