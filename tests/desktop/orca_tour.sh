@@ -202,14 +202,21 @@ tab_around() {
         previous=$last_focus
     done
 }
-# tab_to NAME: presses Tab until the focused object is named NAME, or 40
-# presses have gone by.
+# tab_to NAME: presses Tab until the focused object is named NAME, the focus
+# comes back round to where it was or stays put, or 40 presses have gone by.
 tab_to() {
+    local start previous
+    start=$(focused)
+    previous=$start
     for _ in $(seq 40); do
-        [ "$(focused | cut -d'|' -f2 | sed 's/^ //; s/ $//')" != "$1" ] || return 0
+        [ "$(cut -d'|' -f2 <<<"$previous" | sed 's/^ //; s/ $//')" != "$1" ] || return 0
         press Tab
+        [ "${last_focus##* | }" != "${start##* | }" ] || break
+        [ "${last_focus##* | }" != "${previous##* | }" ] || break
+        previous=$last_focus
     done
-    echo "warning: nothing named \"$1\" took the focus" >&2
+    [ "$(cut -d'|' -f2 <<<"$last_focus" | sed 's/^ //; s/ $//')" = "$1" ] ||
+        echo "warning: nothing named \"$1\" took the focus" >&2
 }
 # click_named NAME [CLICKS]: clicks the middle of the showing object named
 # NAME, as a mouse user would: for what the keyboard does not reach.
@@ -322,7 +329,7 @@ press space
 step "Alt+Right in Départ with Départ 3 selected"
 press alt+r
 tab_to "Départ"
-press Down
+press Home
 press Down
 press Down
 press alt+Right

@@ -137,10 +137,10 @@ QWidget* makeGeoPage()
     auto* countries = new QGroupBox(u"Pays du monde"_s, page);
     countries->setGeometry(8, 8, 297, 249);
     auto* grid = new QGridLayout(countries);
-    int index = 0;
+    QList<QRadioButton*> radios;
     for (const QString& country : {u"France"_s, u"Islande"_s, u"Espagne"_s, u"Australie"_s, u"Norvége"_s, u"Corée"_s}) {
-        grid->addWidget(new QRadioButton(country), index % 3, index / 3);
-        ++index;
+        radios << new QRadioButton(country);
+        grid->addWidget(radios.last(), int(radios.size() - 1) % 3, int(radios.size() - 1) / 3);
     }
     auto* choice = new QComboBox(page);
     choice->setGeometry(344, 48, 145, 21);
@@ -149,6 +149,44 @@ QWidget* makeGeoPage()
     choice->addItems({u"Canada"_s, u"Egypte"_s, u"Gabon"_s, u"Italie"_s, u"Maroc"_s, u"Tunisie"_s});
     choice->setCurrentIndex(-1);
     addButtons(page, 384, {{104, u"Ajouter"_s}, {144, u"MAJUSCULE"_s}, {184, u"minuscule"_s}, {224, u"Normal"_s}}, 75);
+    auto* upper = page->findChildren<QPushButton*>().at(1);
+    QObject::connect(upper, &QPushButton::clicked, page, [radios] {
+        for (QRadioButton* radio : radios)
+            radio->setText(radio->text().toUpper());
+    });
+    return page;
+}
+
+// The day draw: a button and the sentence it writes on a label.
+QWidget* makeLangagePage()
+{
+    auto* page = new QWidget;
+    auto* sentence = new QLabel(page);
+    sentence->setGeometry(8, 40, 400, 17);
+    auto* draw = new QPushButton(u"Quel Jour ?"_s, page);
+    draw->setGeometry(8, 8, 75, 25);
+    QObject::connect(draw, &QPushButton::clicked, sentence, [sentence] {
+        const QString day = QLocale().dayName(1 + int(QDateTime::currentMSecsSinceEpoch() % 7));
+        sentence->setText(u"Le jour tiré au sort est le "_s + day);
+    });
+    return page;
+}
+
+// Two lists whose items are dragged from one to the other, Qt's own way.
+QWidget* makeDragDropPage()
+{
+    auto* page = new QWidget;
+    int left = 64;
+    for (const QString& name : {u"Départ"_s, u"Arrivée"_s}) {
+        auto* list = new QListWidget(page);
+        list->setGeometry(left, 16, 153, 209);
+        list->setAccessibleName(name);
+        for (int i = 1; i <= 5; ++i)
+            list->addItem(name + u' ' + QString::number(i));
+        list->setDragDropMode(QAbstractItemView::DragDrop);
+        list->setDefaultDropAction(Qt::MoveAction);
+        left += 216;
+    }
     return page;
 }
 
@@ -199,8 +237,8 @@ TabWindow makeTabWindow(QWidget* owner)
     pages->addTab(makePolicePage(), u"&Police"_s);
     pages->addTab(makeDateHeurePage(), u"&Date && Heure"_s);
     pages->addTab(makeGeoPage(), u"&Géographie"_s);
-    pages->addTab(new QWidget, u"&Langage Pascal"_s);
-    pages->addTab(new QWidget, u"D&rag and Drop"_s);
+    pages->addTab(makeLangagePage(), u"&Langage Pascal"_s);
+    pages->addTab(makeDragDropPage(), u"D&rag and Drop"_s);
     pages->setCurrentIndex(Geo);
 
     layout->addWidget(bar);
