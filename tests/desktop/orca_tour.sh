@@ -309,6 +309,11 @@ step "Escape closes the code window"
 press Escape
 
 step "Test transtipage: its result in the status bar"
+# Without a code window, Escape closed the tab window itself.
+if ! window_shown frmOnglet; then
+    press ctrl+g
+    until_true 10 window_shown frmOnglet || echo "warning: no window frmOnglet after Ctrl+G" >&2
+fi
 tab_to "Test transtipage"
 press space
 
