@@ -5,6 +5,7 @@
 
 #include "DateUtils.h"
 #include "Mouse.h"
+#include "Notifications.h"
 #include "TestRegistry.h"
 #include "UOnglet/Onglet.h"
 #include "UPrincipale/Principale.h"
@@ -13,19 +14,11 @@
 
 #include <QAccessible>
 #include <QTest>
+#include <optional>
 
 namespace {
 
-QStringList spoken;
-
-void Listen(QAccessibleEvent* event)
-{
-    if (event->type() != QAccessible::ObjectShow)
-        return;
-    QAccessibleInterface* shown = event->accessibleInterface();
-    if (shown && shown->role() == QAccessible::Notification)
-        spoken << shown->text(QAccessible::Name);
-}
+QStringList& spoken = NotificationListener::Spoken();
 
 TcdrDragDrop* Frame()
 {
@@ -49,7 +42,7 @@ void Refill(TListBox* list, const QString& stem)
 class AnnouncementsTest : public QObject {
     Q_OBJECT
 
-    QAccessible::UpdateHandler bridge_ = nullptr;
+    std::optional<NotificationListener> listener_;
 
     // The user's action, within the shown tab window, its page made active.
     static void Act(const QString& action)
@@ -109,10 +102,10 @@ private slots:
     void initTestCase()
     {
         Windows::CreateProgramWindows();
-        bridge_ = QAccessible::installUpdateHandler(Listen);
+        listener_.emplace();
         QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "no accessibility bridge: run in a desktop session", 10000);
     }
-    void cleanupTestCase() { QAccessible::installUpdateHandler(bridge_); }
+    void cleanupTestCase() { listener_.reset(); }
     void cleanup()
     {
         Refill(Frame()->lsDepart, QStringLiteral("Départ"));

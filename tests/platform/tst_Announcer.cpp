@@ -6,6 +6,7 @@
 #include "Announcer.h"
 #include "ComCtrls.h"
 #include "ListBoxes.h"
+#include "Notifications.h"
 #include "RadioGroups.h"
 #include "Settle.h"
 #include "StdCtrls.h"
@@ -14,20 +15,11 @@
 
 #include <QAccessible>
 #include <QTest>
+#include <optional>
 
 namespace {
 
-// What a screen reader hears: the names of the notifications shown.
-QStringList spoken;
-
-void Listen(QAccessibleEvent* event)
-{
-    if (event->type() != QAccessible::ObjectShow)
-        return;
-    QAccessibleInterface* shown = event->accessibleInterface();
-    if (shown && shown->role() == QAccessible::Notification)
-        spoken << shown->text(QAccessible::Name);
-}
+QStringList& spoken = NotificationListener::Spoken();
 
 // A window with a status bar, results that a button's click shows, and a
 // clock that the program ticks.
@@ -58,7 +50,7 @@ public:
 class AnnouncerTest : public QObject {
     Q_OBJECT
 
-    QAccessible::UpdateHandler bridge_ = nullptr;
+    std::optional<NotificationListener> listener_;
     std::unique_ptr<Window> window;
 
     // Clicks the button, whose handler runs action, and lets the loop go idle.
@@ -72,11 +64,11 @@ class AnnouncerTest : public QObject {
 private slots:
     void initTestCase()
     {
-        bridge_ = QAccessible::installUpdateHandler(Listen);
+        listener_.emplace();
         // The bridge turns on once the accessibility bus has answered.
         QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "no accessibility bridge: run in a desktop session", 10000);
     }
-    void cleanupTestCase() { QAccessible::installUpdateHandler(bridge_); }
+    void cleanupTestCase() { listener_.reset(); }
     void init()
     {
         window = std::make_unique<Window>();
