@@ -11,10 +11,11 @@ namespace {
 
 const char* const Announced = "announcesResults";
 
-// The result to speak once the event that showed it is over.
+// The result to speak once the event that showed it is over; its text is
+// read then, once, however many times the action changed it.
 struct Pending {
-    QPointer<TAnnouncer> announcer;
-    QString text;
+    QPointer<QWidget> control;
+    std::function<QString()> text;
     bool scheduled = false;
 };
 
@@ -28,9 +29,11 @@ void SayPending()
 {
     Pending& pending = Next();
     pending.scheduled = false;
-    if (pending.announcer)
-        pending.announcer->Say(pending.text);
-    pending.announcer = nullptr;
+    if (pending.control)
+        if (auto* announcer = pending.control->window()->findChild<TAnnouncer*>())
+            announcer->Say(pending.text());
+    pending.control = nullptr;
+    pending.text = nullptr;
 }
 
 }  // namespace
@@ -54,14 +57,16 @@ void AnnounceResultsOf(QWidget* control)
 
 void ReportResult(QWidget* control, const QString& text)
 {
+    ReportResult(control, [text] { return text; });
+}
+
+void ReportResult(QWidget* control, std::function<QString()> text)
+{
     if (!control->property(Announced).toBool() || !RunningUsersAction())
         return;
-    auto* announcer = control->window()->findChild<TAnnouncer*>();
-    if (!announcer)
-        return;
     Pending& pending = Next();
-    pending.announcer = announcer;
-    pending.text = text;
+    pending.control = control;
+    pending.text = std::move(text);
     if (!pending.scheduled) {
         pending.scheduled = true;
         QTimer::singleShot(0, qApp, SayPending);

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <functional>
+
 class TAnnouncer : public QWidget {
     Q_OBJECT
 public:
@@ -32,3 +34,6 @@ void AnnounceResultsOf(QWidget* control);
 // the layout marked the control and a user's action shows it, once the event
 // that caused it is over: the last result of one action is its one message.
 void ReportResult(QWidget* control, const QString& text);
+// The same, for a text that costs something to make: it is made only if it
+// is spoken, when it is.
+void ReportResult(QWidget* control, std::function<QString()> text);

@@ -120,7 +120,7 @@ void TListBox::ArmDrag(const QMouseEvent& event)
 void TListBox::ListItems::DoPut(int index, const QString& text)
 {
     list_.item(index)->setText(text);
-    ReportResult(&list_, Joined(QStringLiteral(", ")));
+    ReportResult(&list_, [this] { return Joined(QStringLiteral(", ")); });
 }
 
 void TListBox::ListItems::DoInsert(int index, const QString& text)

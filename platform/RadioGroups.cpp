@@ -121,7 +121,7 @@ void TRadioGroup::GroupItems::DoPut(int index, const QString& text)
 {
     TStringList::DoPut(index, text);
     group_.Recaption(index, index);
-    ReportResult(&group_, Joined(QStringLiteral(", ")));
+    ReportResult(&group_, [this] { return Joined(QStringLiteral(", ")); });
 }
 
 void TRadioGroup::GroupItems::DoInsert(int index, const QString& text)
