@@ -85,6 +85,20 @@ answer_dialog() {
     until_hidden "$title"
 }
 
+# A path typed into the open dialog brings up its completer, when the folder
+# has been read in time, and the completer takes a Return for itself: as a
+# user does, Return is pressed again while the dialog stays open.
+accept_typed_path() {
+    for _ in 1 2 3 4; do
+        to_window "$open_title" key Return
+        for _ in $(seq 30); do
+            xdotool search --onlyvisible --name "^$open_title\$" >/dev/null || return 0
+            sleep 0.1
+        done
+    done
+    fail "the window \"$open_title\" stayed open after four Returns"
+}
+
 font_dialog() { click_on_page 101 244; answer_dialog "$font_title" "$@"; }
 open_dialog() { click_on_page 100 204; answer_dialog "$open_title" "$@"; }
 
@@ -101,7 +115,7 @@ session() {
             open_dialog key Escape
             click_on_page 100 204
             to_window "$open_title" type --delay 5 "$input"  # type takes all the words after it
-            answer_dialog "$open_title" key Return
+            accept_typed_path
         fi
         close_tab_window
     done
