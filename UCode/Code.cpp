@@ -2,6 +2,8 @@
 
 #include "Code.h"
 
+#include "TextRules.h"
+
 #include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
@@ -9,6 +11,9 @@
 TfrmCode* frmCode = nullptr;
 
 namespace {
+
+const QString NothingYet =
+    QStringLiteral("Rien n'a encore été fait : agissez dans une fenêtre (un clic, une touche), puis appuyez sur F1.");
 
 QString FromName(std::string_view name)
 {
@@ -24,30 +29,95 @@ QObject* NamedControl(QWidget* widget)
     return widget && !widget->isWindow() ? widget : nullptr;
 }
 
-// The control's event that its layout bound first.
-const TEventBase* FirstBoundEvent(const QObject* control)
+// The control's bound events, in the order its layout bound them.
+std::vector<const TEventBase*> BoundEvents(const QObject* control)
 {
-    const TEventBase* first = nullptr;
+    std::vector<const TEventBase*> bound;
     for (const TEventBase* event : TEventBase::All())
-        if (control && event->Owner() == control && event->Bound() &&
-            (!first || event->BindingOrder() < first->BindingOrder()))
-            first = event;
-    return first;
+        if (control && event->Owner() == control && event->Bound())
+            bound.push_back(event);
+    std::sort(bound.begin(), bound.end(),
+              [](const TEventBase* a, const TEventBase* b) { return a->BindingOrder() < b->BindingOrder(); });
+    return bound;
 }
 
-QString RowText(const TJournalRow& row)
+QString TimeText(std::chrono::system_clock::time_point time)
 {
-    QString text =
-        QStringLiteral("%1.%2 — %3 — ").arg(row.component, QLatin1String(row.eventName), FromName(row.handler));
-    if (row.count == 0) {
-        text += QStringLiteral("pas encore lancé");
-    } else {
-        const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(row.lastRun.time_since_epoch());
-        const QString time = QDateTime::fromMSecsSinceEpoch(since.count()).toString(QStringLiteral("hh:mm:ss"));
-        text += QStringLiteral("%1 fois, dernière à %2").arg(row.count).arg(time);
+    const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch());
+    return QDateTime::fromMSecsSinceEpoch(since.count()).toString(QStringLiteral("hh:mm:ss"));
+}
+
+// What the user did: "Ctrl+G", "Clic".
+QString InputText(TUserInput input)
+{
+    switch (input.kind) {
+    case TUserInput::Kind::Key:
+        return ShortCutToText(QKeySequence(input.key));
+    case TUserInput::Kind::Click:
+        return QStringLiteral("Clic");
+    case TUserInput::Kind::DoubleClick:
+        return QStringLiteral("Double-clic");
+    case TUserInput::Kind::Drag:
+        return QStringLiteral("Glisser-déposer");
+    case TUserInput::Kind::None:
+        break;
     }
-    if (!row.error.isEmpty())
-        text += QStringLiteral(" — Erreur : ") + row.error;
+    // Run from code, or by a screen reader's action.
+    return QStringLiteral("Action");
+}
+
+// "Ctrl+G, à 10:41:03", "Programme, 135 fois, dernière à 10:43:10".
+QString ActionText(const TJournalAction& action)
+{
+    QString text = action.byUser ? InputText(action.input) : QStringLiteral("Programme");
+    if (action.count == 1)
+        text += QStringLiteral(", à %1").arg(TimeText(action.lastRun));
+    else
+        text += QStringLiteral(", %1 fois, dernière à %2").arg(action.count).arg(TimeText(action.lastRun));
+    if (action.going)
+        text += QStringLiteral(", en cours");
+    if (!action.error.isEmpty())
+        text += QStringLiteral(" — Erreur : ") + action.error;
+    return text;
+}
+
+QString ValueText(const TRunValue& value, bool ended)
+{
+    switch (value.kind) {
+    case TRunValue::Kind::Component:
+        return value.component.isEmpty() ? QStringLiteral("nullptr") : value.component;
+    case TRunValue::Kind::Number:
+        return QString::number(value.number);
+    case TRunValue::Kind::Name:
+        return QString::fromLatin1(value.name);
+    case TRunValue::Kind::Flag:
+        if (ended)
+            return value.number ? QStringLiteral("true") : QStringLiteral("false");
+        break;
+    case TRunValue::Kind::None:
+        break;
+    }
+    return QStringLiteral("?");
+}
+
+// "Sender = lsArrivee, Source = lsDepart, X = 40, Y = 40, State = dsDragMove, Accept = true"
+QString ArgumentsText(const TJournalRun& run)
+{
+    QStringList shown;
+    for (int i = 0; i < run.parameterCount; ++i)
+        shown << QStringLiteral("%1 = %2").arg(QLatin1String(run.parameters[i]), ValueText(run.arguments[i], run.ended));
+    return shown.join(QStringLiteral(", "));
+}
+
+// "lsArrivee.OnDragDrop → TcdrDragDrop::lsDragDrop(Sender = lsArrivee, …)"
+QString RunText(const TJournalRun& run)
+{
+    QString text = QStringLiteral("%1.%2 → %3(%4)")
+                       .arg(run.component, QLatin1String(run.eventName), FromName(run.handler), ArgumentsText(run));
+    if (run.count > 1)
+        text += QStringLiteral(", %1 fois").arg(run.count);
+    if (!run.error.isEmpty())
+        text += QStringLiteral(" — Erreur : ") + run.error;
     return text;
 }
 
@@ -62,26 +132,22 @@ void ShowExtract(TLabel* where, TCodeView* code, const std::optional<TSourceExtr
 }  // namespace
 
 // F1 in another window of the program: the journal as it stands, opened on
-// the code behind the focused control.
+// the first run of the user's latest action, or else on the focused
+// control's first handler. The program's own runs are never chosen.
 void TfrmCode::ApplicationHelp(TObject* Sender)
 {
     auto* window = dynamic_cast<TForm*>(Sender);
     if (!window || window == this)
         return;
-    const TEventBase* focused = FirstBoundEvent(NamedControl(window->focusWidget()));
-    if (focused)
-        EventJournal().Note(*focused);
-    rows_ = EventJournal().Rows();
-    ShowJournal();
-    ShowRow(RowToSelect(focused));
+    ShowJournal(BoundEvents(NamedControl(window->focusWidget())));
     SetOwner(window);
     CentreOver(window);
     ShowModal();
 }
 
-void TfrmCode::lsEvenementsClick(TObject*)
+void TfrmCode::tvEvenementsChange(TObject*)
 {
-    ShowRow(lsEvenements->ItemIndex());
+    ShowHandler(tvEvenements->SelectedData());
 }
 
 void TfrmCode::btnCopierClick(TObject*)
@@ -95,36 +161,79 @@ void TfrmCode::btnFermerClick(TObject*)
     Close();
 }
 
-void TfrmCode::ShowJournal()
+const TfrmCode::TListedHandler* TfrmCode::SelectedHandler() const
 {
-    lsEvenements->Items().Clear();
-    for (const TJournalRow& row : rows_)
-        lsEvenements->Items().Add(RowText(row));
+    const int index = tvEvenements->SelectedData();
+    return index >= 0 ? &listed_[size_t(index)] : nullptr;
 }
 
-// The focused control's row, or else the latest that the user's own input
-// ran: a click, a key, a command, a drop, never the clock's tick.
-int TfrmCode::RowToSelect(const TEventBase* focused) const
+void TfrmCode::ShowJournal(const std::vector<const TEventBase*>& focused)
 {
-    for (int index = 0; index < int(rows_.size()); ++index)
-        if (focused ? rows_[index].event == focused && rows_[index].handler == focused->HandlerName()
-                    : rows_[index].byUser)
-            return index;
-    return rows_.empty() ? -1 : 0;
+    tvEvenements->Clear();
+    listed_.clear();
+    ShowActions(EventJournal().Actions(true), QStringLiteral("Vos actions, la plus récente d'abord"));
+    // The latest action's first run is the first handler listed.
+    const int latest = listed_.empty() ? -1 : 0;
+    ShowActions(EventJournal().Actions(false), QStringLiteral("Exécutions du programme"));
+    const int firstBound = int(listed_.size());
+    ShowBoundHandlers(focused);
+    const int selected = latest >= 0 ? latest : firstBound < int(listed_.size()) ? firstBound : -1;
+    tvEvenements->SelectData(selected);
+    ShowHandler(selected);
 }
 
-void TfrmCode::ShowRow(int index)
+// Each action, then its runs, each under the run that caused it.
+void TfrmCode::ShowActions(const std::vector<TJournalAction>& actions, const QString& heading)
 {
-    lsEvenements->SetItemIndex(index);
+    if (actions.empty())
+        return;
+    QTreeWidgetItem* top = tvEvenements->Add(nullptr, heading);
+    for (const TJournalAction& action : actions) {
+        const TJournalRun& first = action.runs.front();
+        std::vector<QTreeWidgetItem*> callers{
+            tvEvenements->Add(top, ActionText(action), Listed({first.component, first.eventName, first.handler, first.binding}))};
+        for (const TJournalRun& run : action.runs) {
+            callers.resize(size_t(run.depth) + 1);
+            const int index = Listed({run.component, run.eventName, run.handler, run.binding});
+            callers.push_back(tvEvenements->Add(callers[size_t(run.depth)], RunText(run), index));
+        }
+        if (action.runsLeftOut > 0)
+            tvEvenements->Add(callers.front(), QStringLiteral("… et %1 exécutions de plus").arg(action.runsLeftOut));
+    }
+}
+
+void TfrmCode::ShowBoundHandlers(const std::vector<const TEventBase*>& focused)
+{
+    if (focused.empty())
+        return;
+    const QString component = focused.front()->Owner()->objectName();
+    QTreeWidgetItem* top = tvEvenements->Add(nullptr, QStringLiteral("Gestionnaires de %1").arg(component));
+    for (const TEventBase* event : focused) {
+        const TListedHandler handler{component, event->Name(), event->HandlerName(), event->BindingPlace()};
+        tvEvenements->Add(top, QStringLiteral("%1.%2 → %3").arg(component, QLatin1String(event->Name()), FromName(handler.handler)),
+                          Listed(handler));
+    }
+}
+
+int TfrmCode::Listed(const TListedHandler& handler)
+{
+    listed_.push_back(handler);
+    return int(listed_.size()) - 1;
+}
+
+void TfrmCode::ShowHandler(int index)
+{
     if (index < 0) {
-        ShowExtract(lblGestionnaire, codeGestionnaire, std::nullopt);
-        ShowExtract(lblMiseEnPage, codeMiseEnPage, std::nullopt);
+        for (TLabel* where : {lblGestionnaire, lblMiseEnPage})
+            where->SetCaption(NothingYet);
+        codeGestionnaire->SetCode({});
+        codeMiseEnPage->SetCode({});
         return;
     }
-    const TJournalRow& row = rows_[index];
-    ShowExtract(lblGestionnaire, codeGestionnaire, sources_.Function(FromName(row.handler)));
+    const TListedHandler& shown = listed_[size_t(index)];
+    ShowExtract(lblGestionnaire, codeGestionnaire, sources_.Function(FromName(shown.handler)));
     ShowExtract(lblMiseEnPage, codeMiseEnPage,
-                row.event ? sources_.Layout(row.component, row.event->BindingPlace()) : std::nullopt);
+                shown.binding.line > 0 ? sources_.Layout(shown.component, shown.binding) : std::nullopt);
 }
 
 void TfrmCode::CentreOver(QWidget* window)

@@ -1,16 +1,18 @@
 #pragma once
 // The code window that F1 opens over the main window or the tab window: the
-// handlers that events have run, the whole function of the selected one, and
-// the layout that builds its component, all read from the sources that were
-// compiled into the program.
+// user's actions, most recent first, each with the runs of handlers it
+// caused, nested as one caused another, with what each received; the
+// program's own runs; the handlers of the focused control. Beside them, the
+// whole function of the selected handler and the layout that builds its
+// component, read from the sources that were compiled into the program.
 
 #include "CodeView.h"
 #include "ComCtrls.h"
 #include "EventJournal.h"
 #include "Forms.h"
-#include "ListBoxes.h"
 #include "SourceFiles.h"
 #include "StdCtrls.h"
+#include "TreeViews.h"
 
 #include <vector>
 
@@ -19,7 +21,7 @@ class TfrmCode : public TForm {
 public:
     TPanel* pnJournal = nullptr;
     TLabel* lblEvenements = nullptr;
-    TListBox* lsEvenements = nullptr;
+    TTreeView* tvEvenements = nullptr;
     TPageControl* pcCode = nullptr;
     TTabSheet* tbshtGestionnaire = nullptr;
     TLabel* lblGestionnaire = nullptr;
@@ -32,23 +34,32 @@ public:
     TButton* btnFermer = nullptr;
 
     void ApplicationHelp(TObject* Sender);
-    void lsEvenementsClick(TObject* Sender);
+    void tvEvenementsChange(TObject* Sender);
     void btnCopierClick(TObject* Sender);
     void btnFermerClick(TObject* Sender);
 
-    // The journal as F1 found it, in the list's order.
-    const std::vector<TJournalRow>& Rows() const { return rows_; }
+    // A handler the tree lists: one that ran, or one bound to the focused control.
+    struct TListedHandler {
+        QString component;
+        const char* eventName = "";
+        std::string_view handler;
+        TSourcePlace binding;
+    };
+    // What the selected item stands for, or null.
+    const TListedHandler* SelectedHandler() const;
 
 protected:
     void BuildLayout() override;
 
 private:
-    void ShowJournal();
-    int RowToSelect(const TEventBase* focused) const;
-    void ShowRow(int index);
+    void ShowJournal(const std::vector<const TEventBase*>& focused);
+    void ShowActions(const std::vector<TJournalAction>& actions, const QString& heading);
+    void ShowBoundHandlers(const std::vector<const TEventBase*>& focused);
+    int Listed(const TListedHandler& handler);
+    void ShowHandler(int index);
     void CentreOver(QWidget* window);
 
-    std::vector<TJournalRow> rows_;
+    std::vector<TListedHandler> listed_;
     TSourceFiles sources_{QStringLiteral(":/sources")};
 };
 

@@ -2,23 +2,21 @@
 
 #include "Code.h"
 
-#include "Application.h"
 #include "TextRules.h"
 
 void TfrmCode::BuildLayout()
 {
     setObjectName(QStringLiteral("frmCode"));
     SetCaption(QStringLiteral("Code"));
-    Application->OnHelp = Bind<&TfrmCode::ApplicationHelp>(this);
 
-    // Made in tab order: the list, the pages, the buttons.
+    // Made in tab order: the tree, the pages, the buttons.
     pnJournal = Make<TPanel>("pnJournal", Client(), {0, 0, 720, 168});
     SetAlign(pnJournal, alTop);
     lblEvenements = Make<TLabel>("lblEvenements", pnJournal, {8, 8, 100, 13});
     lblEvenements->SetCaption(QStringLiteral("Événements"));
-    lsEvenements = Make<TListBox>("lsEvenements", pnJournal, {8, 24, 704, 136});
-    lsEvenements->setAccessibleName(QStringLiteral("Événements"));
-    lsEvenements->OnClick = Bind<&TfrmCode::lsEvenementsClick>(this);
+    tvEvenements = Make<TTreeView>("tvEvenements", pnJournal, {8, 24, 704, 136});
+    tvEvenements->setAccessibleName(QStringLiteral("Événements"));
+    tvEvenements->OnChange = Bind<&TfrmCode::tvEvenementsChange>(this);
 
     pcCode = Make<TPageControl>("pcCode", Client(), {0, 168, 720, 280});
     SetAlign(pcCode, alClient);

@@ -67,7 +67,7 @@ void TfrmOnglet::BuildLayout()
     FontDialog->setObjectName(QStringLiteral("FontDialog"));
     Timer1 = new TTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->SetOnTimer(Bind<&TfrmOnglet::Timer1Timer>(this));
+    Timer1->OnTimer = Bind<&TfrmOnglet::Timer1Timer>(this);
 
     SetBounds(238, 123, 536, 348);
     plbtnTrans->setFocus();  // first in tab order

@@ -1,6 +1,6 @@
 #include "Actions.h"
 
-#include "Forms.h"
+#include "Controls.h"
 
 #include <QEvent>
 #include <algorithm>
@@ -59,7 +59,7 @@ bool TAction::event(QEvent* event)
     return QAction::event(event);
 }
 
-TActionList::TActionList(TForm* owner) : QObject(owner), form_(owner) {}
+TActionList::TActionList(QWidget* owner) : QObject(owner), form_(owner) {}
 
 void TActionList::Add(TAction* action)
 {

@@ -1,12 +1,10 @@
 #pragma once
 // Commands shared by menu items, toolbar buttons and a keyboard shortcut.
 
-#include "Events.h"
+#include "Dispatch.h"
 
 #include <QAction>
 #include <QIcon>
-
-class TForm;
 
 // 16 x 16 images looked up by index in a resource folder ("<folder>/<index>.svg").
 class TImageList : public QObject {
@@ -51,10 +49,10 @@ private:
 class TActionList : public QObject {
     Q_OBJECT
 public:
-    explicit TActionList(TForm* owner);
+    explicit TActionList(QWidget* owner);
     TImageList* Images = nullptr;
     void Add(TAction* action);
 
 private:
-    TForm* form_;
+    QWidget* form_;
 };

@@ -1,21 +1,30 @@
 #include "Announcer.h"
 
-#include "Events.h"
+#include "Runs.h"
+#include "TextRules.h"
 
 #include <QAccessible>
+#include <algorithm>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
+#include <vector>
 
 namespace {
 
 const char* const Announced = "announcesResults";
 
-// The result to speak once the event that showed it is over; its text is
-// read then, once, however many times the action changed it.
-struct Pending {
+// A control's result to speak once the event that showed it is over; its
+// text is read then, once, however many times the action changed it.
+struct Result {
     QPointer<QWidget> control;
     std::function<QString()> text;
+};
+
+// The results of the action going on, one a control, in the order the
+// controls first showed one.
+struct Pending {
+    std::vector<Result> results;
     bool scheduled = false;
 };
 
@@ -25,15 +34,24 @@ Pending& Next()
     return pending;
 }
 
+// One message: each control's last result, a sentence each.
 void SayPending()
 {
     Pending& pending = Next();
     pending.scheduled = false;
-    if (pending.control)
-        if (auto* announcer = pending.control->window()->findChild<TAnnouncer*>())
-            announcer->Say(pending.text());
-    pending.control = nullptr;
-    pending.text = nullptr;
+    QStringList sentences;
+    TAnnouncer* announcer = nullptr;
+    for (const Result& result : pending.results)
+        if (result.control) {
+            announcer = announcer ? announcer : result.control->window()->findChild<TAnnouncer*>();
+            sentences << result.text();
+        }
+    pending.results.clear();
+    if (!announcer || sentences.isEmpty())
+        return;
+    for (qsizetype i = 0; i + 1 < sentences.size(); ++i)
+        sentences[i] = WithFinalStop(sentences[i]);
+    announcer->Say(sentences.join(u' '));
 }
 
 }  // namespace
@@ -65,8 +83,12 @@ void ReportResult(QWidget* control, std::function<QString()> text)
     if (!control->property(Announced).toBool() || !RunningUsersAction())
         return;
     Pending& pending = Next();
-    pending.control = control;
-    pending.text = std::move(text);
+    auto same = std::find_if(pending.results.begin(), pending.results.end(),
+                             [control](const Result& result) { return result.control == control; });
+    if (same != pending.results.end())
+        same->text = std::move(text);
+    else
+        pending.results.push_back({control, std::move(text)});
     if (!pending.scheduled) {
         pending.scheduled = true;
         QTimer::singleShot(0, qApp, SayPending);

@@ -32,7 +32,8 @@ void AnnounceResultsOf(QWidget* control);
 
 // A control of the layer calls it when it shows a result. It is spoken if
 // the layout marked the control and a user's action shows it, once the event
-// that caused it is over: the last result of one action is its one message.
+// that caused it is over. One action gives one message: each control's last
+// result, in the order the controls showed them, a sentence each.
 void ReportResult(QWidget* control, const QString& text);
 // The same, for a text that costs something to make: it is made only if it
 // is spoken, when it is.

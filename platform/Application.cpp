@@ -3,12 +3,14 @@
 #include "Accessibility.h"
 #include "Controls.h"
 #include "Dialogs.h"
-#include "Events.h"
-#include "Forms.h"
+#include "Dispatch.h"
+#include "EventJournal.h"
+#include "Hints.h"
 #include "TextRules.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QPixmapCache>
@@ -71,21 +73,34 @@ void CacheNoStyleImages()
     QPixmapCache::setCacheLimit(0);
 }
 
-}  // namespace
-
-QString HintOf(const QWidget* widget)
+// The user's input that can start an action: a key, a shortcut, a press or
+// a release of a mouse button.
+TUserInput InputOf(const QEvent& event)
 {
-    for (; widget; widget = widget->parentWidget()) {
-        const QString hint = widget->property(HintProperty).toString();
-        if (!hint.isEmpty())
-            return hint;
+    switch (event.type()) {
+    case QEvent::KeyPress:
+        return {TUserInput::Kind::Key, static_cast<const QKeyEvent&>(event).keyCombination().toCombined()};
+    case QEvent::Shortcut:
+        return {TUserInput::Kind::Key, static_cast<const QShortcutEvent&>(event).key()[0].toCombined()};
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        return {TUserInput::Kind::Click};
+    case QEvent::MouseButtonDblClick:
+        return {TUserInput::Kind::DoubleClick};
+    default:
+        return {};
     }
-    return {};
 }
+
+}  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(BeforeToolkitStarts(argc), argv)
 {
     Application = this;
+    SetFormsHost(this);
+    SetErrorHandler([this](const Exception& error) { HandleException(error); });
+    // The journal watches the runs from the first one on.
+    EventJournal();
     OnHelp.SetRecorded(false);
     setQuitOnLastWindowClosed(false);
     KeepSettingsOffDisk();
@@ -105,6 +120,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(BeforeToolkitS
 TApplication::~TApplication()
 {
     DestroyForms();
+    SetErrorHandler(nullptr);
+    SetFormsHost(nullptr);
     Application = nullptr;
 }
 
@@ -183,12 +200,34 @@ void TApplication::ShowStartupError(const Exception& error)
     ShowMessageBox({ResourceStrings::SApplicationError, text, QMessageBox::Critical});
 }
 
+const QString& TApplication::Hint() const
+{
+    return HintFlow().Hint();
+}
+
 void TApplication::SetHint(const QString& longHint)
 {
-    if (longHint == hint_)
-        return;
-    hint_ = longHint;
-    emit HintChanged(hint_);
+    HintFlow().SetHint(longHint);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    const TUserInput input = InputOf(*event);
+    if (input.kind == TUserInput::Kind::None)
+        return QApplication::notify(receiver, event);
+    const TInputScope dispatching(input);
+    return QApplication::notify(receiver, event);
+}
+
+void TApplication::HelpRequested(TForm* form)
+{
+    Fire(OnHelp, form);
+}
+
+void TApplication::FormClosed(TForm* form)
+{
+    if (form == mainForm_)
+        Terminate();
 }
 
 void TApplication::Idle()

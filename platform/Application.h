@@ -1,9 +1,10 @@
 #pragma once
 // The application object: creates the windows, runs the message loop, shows
-// the application error box and keeps the hint that status bars display.
+// the application error box and feeds the hint that status bars display.
 
 #include "Events.h"
 #include "Exceptions.h"
+#include "Forms.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -11,9 +12,7 @@
 #include <functional>
 #include <vector>
 
-class TForm;
-
-class TApplication : public QApplication {
+class TApplication : public QApplication, public TFormsHost {
     Q_OBJECT
 public:
     // Only the program's own path is taken from the command line.
@@ -47,10 +46,11 @@ public:
     void Run();
     // Asks the loop to end: it stops when it reaches the posted request.
     void Terminate();
-    bool Terminated() const { return terminated_; }
+    bool Terminated() const override { return terminated_; }
     // Destroys the windows, last created first.
     void DestroyForms();
 
+    // The application error box: the error's message, captioned with the title.
     void HandleException(const Exception& error);
     // The start-up failure box, shown when a window cannot be created.
     void ShowStartupError(const Exception& error);
@@ -60,13 +60,18 @@ public:
     TEvent<TNotifyEvent> OnHelp{this, "OnHelp"};
 
     // The long part of the hint of what is under the pointer or highlighted.
-    const QString& Hint() const { return hint_; }
+    const QString& Hint() const;
     void SetHint(const QString& longHint);
     // Runs the hint flow now; normally it runs each time the loop goes idle.
     void Idle();
 
-signals:
-    void HintChanged(const QString& longHint);
+    // Every event passes here: an input of the user's is named for the
+    // actions it starts.
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // What the windows ask of the application.
+    void HelpRequested(TForm* form) override;
+    void FormClosed(TForm* form) override;
 
 private:
     void Register(TForm* form);
@@ -77,11 +82,6 @@ private:
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
     bool menuWasOpen_ = false;
-    QString hint_;
 };
 
 extern TApplication* Application;
-
-// The property that holds a control's hint, "short|long".
-inline constexpr const char* HintProperty = "Hint";
-QString HintOf(const QWidget* widget);

@@ -1,5 +1,7 @@
 #include "Buttons.h"
 
+#include "Dispatch.h"
+
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QSvgRenderer>

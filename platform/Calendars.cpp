@@ -1,5 +1,7 @@
 #include "Calendars.h"
 
+#include "Dispatch.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -2,10 +2,11 @@
 
 #include "Actions.h"
 #include "Announcer.h"
-#include "Application.h"
+#include "Hints.h"
 #include "Controls.h"
 #include "TextRules.h"
 
+#include <QApplication>
 #include <QSizeGrip>
 #include <QStyleOptionTabWidgetFrame>
 
@@ -142,7 +143,7 @@ void TStatusBar::SetAutoHint(bool autoHint)
 {
     disconnect(autoHint_);
     if (autoHint)
-        autoHint_ = connect(Application, &TApplication::HintChanged, this,
+        autoHint_ = connect(&HintFlow(), &THintFlow::HintChanged, this,
                             [this](const QString& hint) { SetPanelText(0, hint); });
 }
 

@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include <QApplication>
 #include <QLabel>
 
 TAlignLayout::TAlignLayout(QWidget* parent) : QLayout(parent)
@@ -117,4 +118,10 @@ QFont DefaultFont()
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSize(8);
     return font;
+}
+
+bool BlockedByModalWindow(const QWidget* window)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && window && window->window() != modal;
 }

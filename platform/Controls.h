@@ -36,6 +36,9 @@ private:
 
 void SetAlign(QWidget* control, TAlign align);
 
+// Whether a window shown modally keeps input away from this one.
+bool BlockedByModalWindow(const QWidget* window);
+
 // Creates a control of a layout description: kind, name, parent, bounds.
 template <class Control>
 Control* Make(const char* name, QWidget* parent, QRect bounds)

@@ -1,7 +1,9 @@
 #include "Dialogs.h"
 
-#include "Application.h"
+#include "Runs.h"
+#include "TextRules.h"
 
+#include <QCoreApplication>
 #include <QScreen>
 
 namespace {
@@ -43,10 +45,11 @@ void ShowMessageBox(const MessageBoxRequest& request)
     }
     CentredMessageBox box(request.icon, request.caption, request.text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
+    const TNestedLoop input;
     box.exec();
 }
 
 void ShowMessage(const QString& text)
 {
-    ShowMessageBox({Application->Title(), text, QMessageBox::NoIcon});
+    ShowMessageBox({ApplicationTitleFrom(QCoreApplication::applicationFilePath()), text, QMessageBox::NoIcon});
 }

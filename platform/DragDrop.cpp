@@ -1,20 +1,36 @@
 #include "DragDrop.h"
 
-#include "Application.h"
+#include "Dispatch.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 namespace {
+
+TDragControl* DragControl(QWidget* widget)
+{
+    return dynamic_cast<TDragControl*>(widget);
+}
+
+// Asks target's OnDragOver whether it takes source at position, in the
+// target's coordinates.
+bool AsksAccept(QWidget* target, QWidget* source, QPoint position, TDragState state)
+{
+    bool accept = false;
+    DragControl(target)->OnDragOver.Invoke(target, source, position.x(), position.y(), state, accept);
+    return accept;
+}
 
 // The control under the pointer that takes drops, if any. A list's viewport
 // and scroll bars count as the list itself.
 QWidget* DragTargetAt(QPoint globalPosition)
 {
     for (QWidget* widget = QApplication::widgetAt(globalPosition); widget; widget = widget->parentWidget()) {
-        if (dynamic_cast<TDragControl*>(widget))
+        if (DragControl(widget))
             return widget->isEnabled() ? widget : nullptr;
         if (widget->isWindow())
             break;
@@ -56,6 +72,8 @@ private:
     QPoint pointer_;
     QPointer<QWidget> target_;
     bool accepted_ = false;
+    // From its start to its drop, a drag is one action of the user's.
+    std::unique_ptr<TActionScope> action_;
 };
 
 DragSession& DragSession::Instance()
@@ -84,14 +102,17 @@ void DragSession::Cancel()
 
 bool DragSession::eventFilter(QObject* watched, QEvent* event)
 {
-    try {
-        return Handle(watched, event);
-    } catch (const Exception& error) {
-        // The error box needs the mouse and the keyboard: the drag ends first.
-        End();
-        Application->HandleException(error);
-        return true;
-    }
+    bool handled = true;
+    Dispatch([&] {
+        try {
+            handled = Handle(watched, event);
+        } catch (const Exception&) {
+            // The error box needs the mouse and the keyboard: the drag ends first.
+            End();
+            throw;
+        }
+    });
+    return handled;
 }
 
 bool DragSession::Handle(QObject* watched, QEvent* event)
@@ -171,6 +192,7 @@ void DragSession::Start()
 {
     state_ = State::Dragging;
     accepted_ = false;
+    action_ = std::make_unique<TActionScope>(TUserInput{TUserInput::Kind::Drag});
     QApplication::setOverrideCursor(Qt::ForbiddenCursor);
 }
 
@@ -193,17 +215,17 @@ void DragSession::MoveOver(QPoint globalPosition)
 
 void DragSession::Drop(QPoint globalPosition)
 {
-    MoveOver(globalPosition);
-    QPointer<QWidget> target = accepted_ ? target_ : nullptr;
-    QPointer<QWidget> source = source_;
-    Cancel();
+    const QPointer<QWidget> target = DragTargetAt(globalPosition);
+    const QPointer<QWidget> source = source_;
+    if (target_ && target_ != target)
+        Accepts(target_, globalPosition, dsDragLeave);
+    // The drop is the last run of the drag's action.
+    const std::unique_ptr<TActionScope> action = std::move(action_);
     // The drag is over before the drop runs, so an error box finds the
     // usual cursor and a mouse of its own.
-    if (!target || !source)
-        return;
-    const QPoint position = target->mapFromGlobal(globalPosition);
-    dynamic_cast<TDragControl*>(target.data())
-        ->OnDragDrop.Invoke(target.data(), source.data(), position.x(), position.y());
+    End();
+    if (target && source)
+        DropOn(target, source, target->mapFromGlobal(globalPosition));
 }
 
 void DragSession::End()
@@ -214,15 +236,12 @@ void DragSession::End()
     source_ = nullptr;
     target_ = nullptr;
     qApp->removeEventFilter(this);
+    action_.reset();
 }
 
 bool DragSession::Accepts(QWidget* target, QPoint globalPosition, TDragState state)
 {
-    bool accept = false;
-    const QPoint position = target->mapFromGlobal(globalPosition);
-    dynamic_cast<TDragControl*>(target)->OnDragOver.Invoke(target, source_.data(), position.x(), position.y(), state,
-                                                           accept);
-    return accept;
+    return AsksAccept(target, source_, target->mapFromGlobal(globalPosition), state);
 }
 
 }  // namespace
@@ -240,4 +259,22 @@ bool Dragging()
 void CancelDrag()
 {
     DragSession::Instance().Cancel();
+}
+
+bool DropOn(QWidget* target, QWidget* source, QPoint position)
+{
+    if (!AsksAccept(target, source, position, dsDragMove))
+        return false;
+    DragControl(target)->OnDragDrop.Invoke(target, source, position.x(), position.y());
+    return true;
+}
+
+TRunValue RunValue(TDragState state)
+{
+    static constexpr const char* names[] = {"dsDragEnter", "dsDragLeave", "dsDragMove"};
+    TRunValue value;
+    value.kind = TRunValue::Kind::Name;
+    value.number = state;
+    value.name = names[state];
+    return value;
 }

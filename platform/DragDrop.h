@@ -4,6 +4,9 @@
 // pixels. The control under the pointer accepts the drop or not through its
 // OnDragOver, and OnDragDrop performs it. Nothing leaves the program: this is
 // not a drag of the windowing system, so other programs never see it.
+//
+// A drag is one action of the user's, from its start to its drop. DropOn is
+// the one way a drop happens, for the drag and for moves without one.
 
 #include "Events.h"
 
@@ -18,6 +21,18 @@ enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
 // pointer in the target's coordinates. The handler sets Accept.
 using TDragOverEvent = THandler<void(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept)>;
 using TDragDropEvent = THandler<void(TObject* Sender, TObject* Source, int X, int Y)>;
+
+template <>
+struct TParameterNames<TDragOverEvent> {
+    static constexpr std::array<const char*, 6> names{"Sender", "Source", "X", "Y", "State", "Accept"};
+};
+template <>
+struct TParameterNames<TDragDropEvent> {
+    static constexpr std::array<const char*, 4> names{"Sender", "Source", "X", "Y"};
+};
+
+// A drag state, shown by its name in what a run received.
+TRunValue RunValue(TDragState state);
 
 // What a control needs to take part in drags. One without OnDragOver
 // refuses every drop.
@@ -40,3 +55,8 @@ void BeginDrag(QWidget* source, QPoint pressPosition);
 bool Dragging();
 // Ends an armed or running drag without a drop.
 void CancelDrag();
+
+// Drops source on target at position, in the target's coordinates: asks the
+// target's OnDragOver, and runs its OnDragDrop only if that accepts. Returns
+// whether it was accepted. A handler's error goes on to the caller.
+bool DropOn(QWidget* target, QWidget* source, QPoint position);

@@ -2,93 +2,232 @@
 
 #include <algorithm>
 
+namespace {
+
+bool SameShape(const TJournalAction& a, const TJournalAction& b)
+{
+    return a.byUser == b.byUser && a.input.kind == b.input.kind && a.input.key == b.input.key &&
+           std::equal(a.runs.begin(), a.runs.end(), b.runs.begin(), b.runs.end(),
+                      [](const TJournalRun& x, const TJournalRun& y) {
+                          return x.event == y.event && x.handler.data() == y.handler.data() && x.depth == y.depth;
+                      });
+}
+
+// A row for a run just started, copied from its event: names and places are
+// the program's for good, so nothing is allocated.
+void Fill(TJournalRun& row, const TRun& run, int depth)
+{
+    const TEventBase& event = *run.event;
+    row.event = &event;
+    row.component = event.Owner() ? event.Owner()->objectName() : QString();
+    row.eventName = event.Name();
+    row.handler = event.HandlerName();
+    row.binding = event.BindingPlace();
+    row.parameters = event.ParameterNames();
+    row.parameterCount = event.ParameterCount();
+    row.depth = depth;
+    row.count = 1;
+    row.arguments = run.arguments;
+    row.error.clear();
+    row.ended = false;
+}
+
+}  // namespace
+
 TEventJournal& EventJournal()
 {
     static TEventJournal journal;
     return journal;
 }
 
-std::vector<TJournalRow> TEventJournal::Rows() const
+TEventJournal::TEventJournal()
 {
-    std::vector<TJournalRow> rows(rows_.begin(), rows_.begin() + size_);
-    std::sort(rows.begin(), rows.end(),
-              [](const TJournalRow& a, const TJournalRow& b) { return a.sequence > b.sequence; });
-    return rows;
+    AddRunObserver(this);
 }
 
-void TEventJournal::Note(const TEventBase& event)
+TEventJournal::~TEventJournal()
 {
-    if (event.Bound() && Find(event) < 0)
-        Add(event);
+    RemoveRunObserver(this);
+}
+
+std::vector<TJournalAction> TEventJournal::Actions(bool byUser) const
+{
+    std::vector<const Slot*> held;
+    for (const Slot& slot : slots_)
+        if (slot.id != 0 && slot.action.byUser == byUser && !slot.action.runs.empty())
+            held.push_back(&slot);
+    std::sort(held.begin(), held.end(),
+              [](const Slot* a, const Slot* b) { return a->action.sequence > b->action.sequence; });
+    std::vector<TJournalAction> actions;
+    for (const Slot* slot : held)
+        actions.push_back(slot->action);
+    return actions;
+}
+
+const TJournalAction* TEventJournal::LatestUsersAction() const
+{
+    const TJournalAction* latest = nullptr;
+    for (const Slot& slot : slots_)
+        if (slot.id != 0 && slot.action.byUser && !slot.action.runs.empty() &&
+            (!latest || slot.action.sequence > latest->sequence))
+            latest = &slot.action;
+    return latest;
 }
 
 void TEventJournal::Clear()
 {
-    rows_ = {};
-    size_ = 0;
+    for (Slot& slot : slots_) {
+        slot.id = 0;
+        slot.action.runs.clear();
+        slot.openCount = 0;
+    }
+    lastGoing_ = nullptr;
 }
 
-int TEventJournal::Start(const TEventBase& event, bool byUser, long& rowId)
+std::size_t TEventJournal::Memory() const
 {
-    int row = Find(event);
-    if (row < 0)
-        row = Add(event);
-    TJournalRow& entry = rows_[row];
-    ++entry.count;
-    entry.lastRun = std::chrono::system_clock::now();
-    entry.byUser = byUser;
-    entry.sequence = ++sequence_;
-    rowId = entry.id;
-    return row;
+    std::size_t bytes = sizeof(*this);
+    for (const Slot& slot : slots_) {
+        bytes += slot.action.runs.capacity() * sizeof(TJournalRun);
+        for (const TJournalRun& row : slot.action.runs)
+            bytes += std::size_t(row.error.capacity()) * sizeof(QChar);
+        bytes += std::size_t(slot.action.error.capacity()) * sizeof(QChar);
+    }
+    return bytes;
 }
 
-void TEventJournal::End(int row, long rowId, const QString* error)
+TEventJournal::Slot* TEventJournal::Going(long id)
 {
-    // The row may have gone to a newer one while a modal window ran.
-    TJournalRow& entry = rows_[row];
-    if (entry.id != rowId)
+    if (lastGoing_ && lastGoing_->id == id && lastGoing_->action.going)
+        return lastGoing_;
+    for (Slot& slot : slots_)
+        if (slot.id == id && slot.action.going)
+            return lastGoing_ = &slot;
+    return nullptr;
+}
+
+// A run that starts an action, of an event the journal keeps, opens a slot
+// for it; runs of an action left out are left out too.
+TEventJournal::Slot* TEventJournal::Open(const TRun& run)
+{
+    if (Slot* slot = Going(run.action))
+        return slot;
+    if (run.parent || !run.event->Recorded())
+        return nullptr;
+    Slot* slot = FreeSlotFor(run.byUser);
+    if (!slot)
+        return nullptr;
+    slot->id = run.action;
+    TJournalAction& action = slot->action;
+    action.byUser = run.byUser;
+    action.input = run.input;
+    action.count = 1;
+    action.lastRun = std::chrono::system_clock::now();
+    action.sequence = ++sequence_;
+    action.going = true;
+    action.runs.clear();
+    action.runsLeftOut = 0;
+    action.error.clear();
+    slot->openCount = 0;
+    return lastGoing_ = slot;
+}
+
+// A free slot, or the least recent action of the same kind once that kind
+// holds all it may.
+TEventJournal::Slot* TEventJournal::FreeSlotFor(bool byUser)
+{
+    int held = 0;
+    Slot* free = nullptr;
+    Slot* oldest = nullptr;
+    for (Slot& slot : slots_) {
+        if (slot.id == 0) {
+            free = free ? free : &slot;
+            continue;
+        }
+        if (slot.action.byUser != byUser)
+            continue;
+        ++held;
+        if (!slot.action.going && (!oldest || slot.action.sequence < oldest->action.sequence))
+            oldest = &slot;
+    }
+    if (held >= (byUser ? UserCapacity : ProgramCapacity) && oldest)
+        return oldest;
+    return free;
+}
+
+void TEventJournal::RunStarted(const TRun& run)
+{
+    Slot* slot = Open(run);
+    if (!slot)
         return;
-    if (error)
-        entry.error = *error;
-    else if (!entry.error.isEmpty())
-        entry.error.clear();
+    std::vector<TJournalRun>& runs = slot->action.runs;
+    const int depth = slot->openCount;
+    int row = -1;
+    if (!runs.empty() && runs.back().depth == depth && runs.back().event == run.event &&
+        runs.back().handler.data() == run.event->HandlerName().data()) {
+        row = int(runs.size()) - 1;
+        TJournalRun& merged = runs.back();
+        ++merged.count;
+        merged.arguments = run.arguments;
+        merged.ended = false;
+    } else if (int(runs.size()) < RunCapacity) {
+        row = int(runs.size());
+        Fill(runs.emplace_back(), run, depth);
+    } else {
+        ++slot->action.runsLeftOut;
+    }
+    if (slot->openCount < MaxDepth)
+        slot->open[slot->openCount] = row;
+    ++slot->openCount;
 }
 
-void TEventJournal::Forget(const TEventBase& event)
+void TEventJournal::RunEnded(const TRun& run)
 {
-    for (int row = 0; row < size_; ++row)
-        if (rows_[row].event == &event)
-            rows_[row].event = nullptr;
+    Slot* slot = Going(run.action);
+    if (!slot || slot->openCount == 0)
+        return;
+    --slot->openCount;
+    const int row = slot->openCount < MaxDepth ? slot->open[slot->openCount] : -1;
+    if (row >= 0) {
+        TJournalRun& ended = slot->action.runs[row];
+        ended.arguments = run.arguments;
+        ended.ended = true;
+        if (run.error)
+            ended.error = *run.error;
+        else if (!ended.error.isEmpty())
+            ended.error.clear();
+    }
+    if (slot->openCount == 0 && run.error)
+        slot->action.error = *run.error;
 }
 
-// A row is one component, event and handler: the handler's name is compared
-// by its address, which the binding holds for good.
-int TEventJournal::Find(const TEventBase& event) const
+void TEventJournal::ActionEnded(long action)
 {
-    const std::string_view handler = event.HandlerName();
-    for (int row = 0; row < size_; ++row)
-        if (rows_[row].event == &event && rows_[row].handler.data() == handler.data())
-            return row;
-    return -1;
+    Slot* slot = Going(action);
+    if (!slot)
+        return;
+    slot->action.going = false;
+    slot->openCount = 0;
+    lastGoing_ = nullptr;
+    MergeWithEarlier(*slot);
 }
 
-int TEventJournal::Add(const TEventBase& event)
+// An action the same as one held takes its place, with its count.
+void TEventJournal::MergeWithEarlier(Slot& slot)
 {
-    int row = size_;
-    if (size_ < Capacity)
-        ++size_;
-    else
-        row = static_cast<int>(
-            std::min_element(rows_.begin(), rows_.end(),
-                             [](const TJournalRow& a, const TJournalRow& b) { return a.sequence < b.sequence; }) -
-            rows_.begin());
-    TJournalRow& entry = rows_[row];
-    entry = TJournalRow{};
-    entry.event = &event;
-    entry.component = event.Owner() ? event.Owner()->objectName() : QString();
-    entry.eventName = event.Name();
-    entry.handler = event.HandlerName();
-    entry.sequence = ++sequence_;
-    entry.id = ++nextId_;
-    return row;
+    for (Slot& earlier : slots_)
+        if (&earlier != &slot && earlier.id != 0 && !earlier.action.going && SameShape(earlier.action, slot.action)) {
+            slot.action.count += earlier.action.count;
+            earlier.id = 0;
+            earlier.action.runs.clear();
+            return;
+        }
+}
+
+void TEventJournal::EventGone(const TEventBase& event)
+{
+    for (Slot& slot : slots_)
+        for (TJournalRun& row : slot.action.runs)
+            if (row.event == &event)
+                row.event = nullptr;
 }

@@ -1,10 +1,17 @@
 #pragma once
-// The journal of the handlers that events have run since the program started:
-// one row for each component, event and handler, the most recent first, at
-// most Capacity rows (the least recently run goes first). A repeat only
-// updates its row, so recording allocates nothing once the row is there.
+// The journal of what ran: the user's actions and the program's own, each
+// with the runs of handlers it caused, every run after the run that caused
+// it, with what its handler received and the error that escaped it. It
+// watches the run context from the program's start.
+//
+// An action that repeats one already held (the same input running the same
+// handlers in the same order) adds to that one's count, and consecutive runs
+// of one event inside an action (a drag's OnDragOver) share a row: so the
+// clock's ticks never push the user's actions out, and recording a repeat
+// allocates nothing. When the journal is full, the least recent action goes.
 
 #include "Events.h"
+#include "Runs.h"
 
 #include <QString>
 #include <array>
@@ -12,43 +19,78 @@
 #include <string_view>
 #include <vector>
 
-struct TJournalRow {
+// One run of a handler, or several of one event one after another.
+struct TJournalRun {
     const TEventBase* event = nullptr;  // null once the event is gone
     QString component;
     const char* eventName = "";
     std::string_view handler;
-    int count = 0;
-    std::chrono::system_clock::time_point lastRun;  // meaningless while count is 0
-    QString error;                                  // of the last run, if it failed
-    bool byUser = false;                            // the last run came from the user's input
-    long sequence = 0;                              // rises with every run: orders the rows
-    long id = 0;                                    // tells a reused row from the one it replaced
+    TSourcePlace binding;
+    const char* const* parameters = nullptr;  // the handler's parameter names
+    int parameterCount = 0;
+    int depth = 0;             // 0 for a run that no other run caused
+    int count = 0;             // runs merged into this row
+    TRunArguments arguments;   // what the last of them received
+    QString error;             // the error that escaped the last of them
+    bool ended = false;        // the last of them has returned
 };
 
-class TEventJournal {
+struct TJournalAction {
+    bool byUser = false;
+    TUserInput input;
+    int count = 0;  // identical actions merged into this one
+    std::chrono::system_clock::time_point lastRun;
+    long sequence = 0;  // rises with every action: orders them
+    bool going = false;  // a modal window it opened is still open
+    std::vector<TJournalRun> runs;  // in the order they started
+    int runsLeftOut = 0;            // runs past RunCapacity, only counted
+    QString error;                  // the error the action ended in, if any
+};
+
+class TEventJournal final : public TRunObserver {
 public:
-    static constexpr int Capacity = 50;
+    static constexpr int UserCapacity = 40;
+    static constexpr int ProgramCapacity = 10;
+    static constexpr int RunCapacity = 64;
 
-    // A copy of the rows, the most recent first.
-    std::vector<TJournalRow> Rows() const;
-    // Makes sure the handler bound to event has a row, with a count of 0 if
-    // it has not run, so that it can be shown before it is used.
-    void Note(const TEventBase& event);
+    TEventJournal();
+    ~TEventJournal() override;
+    TEventJournal(const TEventJournal&) = delete;
+    TEventJournal& operator=(const TEventJournal&) = delete;
+
+    // The user's actions, or the program's, the most recent first.
+    std::vector<TJournalAction> Actions(bool byUser) const;
+    // The latest action of the user's, or null.
+    const TJournalAction* LatestUsersAction() const;
     void Clear();
+    // The bytes it holds: its own and its rows'.
+    std::size_t Memory() const;
 
-    // For TJournalRun and TEventBase.
-    int Start(const TEventBase& event, bool byUser, long& rowId);
-    void End(int row, long rowId, const QString* error);
-    void Forget(const TEventBase& event);
+    void RunStarted(const TRun& run) override;
+    void RunEnded(const TRun& run) override;
+    void ActionEnded(long action) override;
+    void EventGone(const TEventBase& event) override;
 
 private:
-    int Find(const TEventBase& event) const;
-    int Add(const TEventBase& event);
+    // Actions of nested modal loops may be going beside the held ones.
+    static constexpr int GoingCapacity = 8;
+    static constexpr int MaxDepth = 32;
 
-    std::array<TJournalRow, Capacity> rows_;
-    int size_ = 0;
+    struct Slot {
+        long id = 0;  // the run context's action number; 0 when free
+        TJournalAction action;
+        std::array<int, MaxDepth> open{};  // the rows of the runs still going
+        int openCount = 0;
+    };
+
+    Slot* Going(long id);
+    Slot* Open(const TRun& run);
+    Slot* FreeSlotFor(bool byUser);
+    void MergeWithEarlier(Slot& slot);
+
+    std::array<Slot, UserCapacity + ProgramCapacity + GoingCapacity> slots_;
+    Slot* lastGoing_ = nullptr;
     long sequence_ = 0;
-    long nextId_ = 0;
 };
 
 TEventJournal& EventJournal();

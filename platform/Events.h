@@ -1,68 +1,16 @@
 #pragma once
 // Events are members of the components that raise them. A handler receives
 // the component that raised the event, so one handler can serve several
-// components and tell them apart. An event knows its owner and its name, and
-// a handler bound with Bind knows its own name, so the program's bindings can
-// be listed while it runs and every run is recorded in the event journal.
+// components and tell them apart. An event knows its owner and its name;
+// every run of its handler goes through the run context (Runs.h), which
+// tells the journal what ran, within which action, with what arguments.
 
 #include "Exceptions.h"
+#include "Handlers.h"
+#include "Runs.h"
 
-#include <QObject>
-#include <array>
-#include <cstddef>
-#include <functional>
 #include <string_view>
-#include <type_traits>
-#include <utility>
 #include <vector>
-
-using TObject = QObject;
-using TComponent = QObject;
-
-// Where a binding is written in the sources, as the compiler saw the file.
-struct TSourcePlace {
-    const char* file = "";
-    int line = 0;
-};
-
-// A handler: what runs, and the qualified name of the function it runs
-// ("TfrmOnglet::btnMemoClick"), empty for a bare lambda.
-template <class Signature>
-class THandler;
-
-template <class... Args>
-class THandler<void(Args...)> {
-public:
-    using Call = std::function<void(Args...)>;
-
-    THandler() = default;
-    THandler(std::nullptr_t) {}
-    THandler(Call call, std::string_view name = {}, TSourcePlace place = {})
-        : call_(std::move(call)), name_(name), place_(place)
-    {}
-    template <class Callable>
-    requires std::is_invocable_v<Callable&, Args...> &&
-        (!std::is_same_v<std::decay_t<Callable>, THandler>)&&(!std::is_same_v<std::decay_t<Callable>, Call>)
-            THandler(Callable call)
-        : call_(std::move(call))
-    {}
-
-    explicit operator bool() const { return static_cast<bool>(call_); }
-    void operator()(Args... args) const { call_(std::forward<Args>(args)...); }
-    std::string_view Name() const { return name_; }
-    TSourcePlace Place() const { return place_; }
-
-private:
-    Call call_;
-    std::string_view name_;
-    TSourcePlace place_;
-};
-
-using TNotifyEvent = THandler<void(TObject* Sender)>;
-
-// Who raises runs of an event: the user's input, or the program itself (a
-// timer's tick, a window's creation hook).
-enum class TEventSource { User, Program };
 
 // What every event is, whatever its handler's parameters: the journal and
 // the code window need no more. Events register themselves, so the program's
@@ -80,6 +28,9 @@ public:
     virtual bool Bound() const = 0;
     virtual std::string_view HandlerName() const = 0;
     virtual TSourcePlace BindingPlace() const = 0;
+    // The names of the handler's parameters, "Sender" first.
+    virtual const char* const* ParameterNames() const = 0;
+    virtual int ParameterCount() const = 0;
     // Rises with each binding: the order in which the layouts bound handlers.
     long BindingOrder() const { return bindingOrder_; }
     // The events of the code window's own controls are kept out of the journal.
@@ -91,6 +42,9 @@ public:
 
 protected:
     void NoteBinding();
+    // Told after each binding, for an owner that acts on it (a timer runs
+    // only with a handler).
+    virtual void Rebound() {}
 
 private:
     TObject* owner_;
@@ -102,30 +56,19 @@ private:
     TEventBase* next_ = nullptr;
 };
 
-// Whether a handler runs that the user's own input started, and no run of
-// the program's inside it.
-bool RunningUsersAction();
-
 // Keeps the events of root and of everything inside it out of the journal.
 void KeepOutOfJournal(const QObject* root);
 
-// One run of a handler in the journal: recorded when it starts, so a handler
-// that shows a modal window is listed while that window is open; the row's
-// error is cleared when the run ends, unless it failed.
-class TJournalRun {
-public:
-    explicit TJournalRun(const TEventBase& event);
-    TJournalRun(const TJournalRun&) = delete;
-    TJournalRun& operator=(const TJournalRun&) = delete;
-    ~TJournalRun();
-    void Failed(const Exception& error);
-
-private:
-    int row_ = -1;
-    long rowId_ = 0;
-    bool byProgram_ = false;
-    bool failed_ = false;
-};
+// What a handler received, one value a parameter.
+template <class... Args>
+TRunArguments ArgumentsOf(Args&... args)
+{
+    static_assert(sizeof...(Args) <= MaxParameters);
+    TRunArguments arguments;
+    std::size_t index = 0;
+    ((arguments[index++] = RunValue(args)), ...);
+    return arguments;
+}
 
 template <class Handler>
 class TEvent : public TEventBase {
@@ -144,18 +87,20 @@ public:
     bool Bound() const override { return static_cast<bool>(handler_); }
     std::string_view HandlerName() const override { return handler_.Name(); }
     TSourcePlace BindingPlace() const override { return handler_.Place(); }
+    const char* const* ParameterNames() const override { return TParameterNames<Handler>::names.data(); }
+    int ParameterCount() const override { return int(TParameterNames<Handler>::names.size()); }
 
-    // Runs the handler, recorded in the journal. Errors go on to the caller.
+    // Runs the handler as one run of the run context. Errors go on to the caller.
     template <class... Args>
     void Invoke(Args&&... args) const
     {
         if (!handler_)
             return;
-        TJournalRun run(*this);
+        TRunScope run(*this, Source(), ArgumentsOf(args...));
         try {
             handler_(std::forward<Args>(args)...);
         } catch (const Exception& error) {
-            run.Failed(error);
+            run.Failed(error.Message());
             throw;
         }
     }
@@ -163,61 +108,3 @@ public:
 private:
     Handler handler_;
 };
-
-// Runs a handler where an event is dispatched: whatever error escapes it is
-// shown in the application error box and the program goes on.
-void Dispatch(const std::function<void()>& handler);
-
-inline void Fire(const TEvent<TNotifyEvent>& event, TObject* sender)
-{
-    if (event)
-        Dispatch([&] { event.Invoke(sender); });
-}
-
-namespace EventsDetail {
-
-template <auto Handler>
-constexpr std::string_view PrettyName()
-{
-    return __PRETTY_FUNCTION__;
-}
-
-// GCC writes "[with auto Handler = &TfrmX::btnClick; ...]", clang
-// "[Handler = &TfrmX::btnClick]": the name runs from "&" to ";" or "]".
-constexpr std::string_view NameIn(std::string_view pretty)
-{
-    constexpr std::string_view marker = "Handler = &";
-    const std::size_t start = pretty.find(marker) + marker.size();
-    return pretty.substr(start, pretty.find_first_of(";]", start) - start);
-}
-
-// The name, copied into a constant of its own at compile time.
-template <auto Handler>
-struct NameOf {
-    static constexpr std::string_view view = NameIn(PrettyName<Handler>());
-    static constexpr std::array<char, view.size() + 1> text = [] {
-        std::array<char, view.size() + 1> copy{};
-        for (std::size_t i = 0; i < view.size(); ++i)
-            copy[i] = view[i];
-        return copy;
-    }();
-};
-
-template <auto Handler, class Form, class... Args>
-THandler<void(Args...)> BindMember(Form* form, void (Form::*)(Args...), TSourcePlace place)
-{
-    constexpr std::string_view name(NameOf<Handler>::text.data(), NameOf<Handler>::view.size());
-    return {[form](Args... args) { (form->*Handler)(std::forward<Args>(args)...); }, name, place};
-}
-
-}  // namespace EventsDetail
-
-// Binds a member handler of a window, as layouts do:
-// btnMemo->OnClick = Bind<&TfrmOnglet::btnMemoClick>(this). The handler's
-// parameters give the event's kind; its name and the line of the binding
-// come along for the journal and the code window.
-template <auto Handler, class Form>
-auto Bind(Form* form, const char* file = __builtin_FILE(), int line = __builtin_LINE())
-{
-    return EventsDetail::BindMember<Handler>(form, Handler, {file, line});
-}

@@ -1,6 +1,7 @@
 #include "FileDialogs.h"
 
 #include "FontChooser.h"
+#include "Runs.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -41,6 +42,7 @@ bool TOpenDialog::Execute()
     if (!FileName.isEmpty())
         dialog.selectFile(FileName);
 
+    const TNestedLoop input;
     const bool accepted = openHook ? openHook(dialog) : dialog.exec() == QDialog::Accepted;
     if (!accepted || dialog.selectedFiles().isEmpty())
         return false;
@@ -59,6 +61,7 @@ void TFontDialog::SetHook(Hook hook)
 bool TFontDialog::Execute()
 {
     TFontChooser dialog(Font, QApplication::activeWindow());
+    const TNestedLoop input;
     const bool accepted = fontHook ? fontHook(dialog) : dialog.exec() == QDialog::Accepted;
     if (accepted)
         Font = ApplyFontChoice(Font, dialog.Offered(), dialog.Choice());

@@ -1,10 +1,11 @@
 #include "Forms.h"
 
-#include "Application.h"
 #include "ComCtrls.h"
+#include "Dispatch.h"
 #include "DragDrop.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QEventLoop>
@@ -38,12 +39,13 @@ private:
     QStack<QCursor> saved_;
 };
 
+TFormsHost* host = nullptr;
+
 }  // namespace
 
-bool BlockedByModalWindow(const QWidget* window)
+void SetFormsHost(TFormsHost* formsHost)
 {
-    const QWidget* modal = QApplication::activeModalWidget();
-    return modal && window && window->window() != modal;
+    host = formsHost;
 }
 
 TForm::TForm() : QWidget(nullptr)
@@ -62,7 +64,10 @@ TForm::TForm() : QWidget(nullptr)
     // Whatever control has the focus; a menu or another window shown
     // modally above this one keeps it from the window.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [this] { Fire(Application->OnHelp, this); });
+    connect(help, &QShortcut::activated, this, [this] {
+        if (host)
+            host->HelpRequested(this);
+    });
 }
 
 TForm::~TForm() = default;
@@ -143,8 +148,11 @@ int TForm::ShowModal()
     QEventLoop loop;
     modalLoop_ = &loop;
     modalResult_ = mrNone;
-    while (modalResult_ == mrNone && !Application->Terminated())
-        loop.exec(QEventLoop::DialogExec);
+    {
+        const TNestedLoop input;
+        while (modalResult_ == mrNone && !(host && host->Terminated()))
+            loop.exec(QEventLoop::DialogExec);
+    }
     if (modalResult_ == mrNone)
         modalResult_ = mrCancel;
     modalLoop_ = nullptr;
@@ -176,8 +184,8 @@ void TForm::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (this == Application->MainForm())
-        Application->Terminate();
+    if (host)
+        host->FormClosed(this);
     event->accept();
 }
 

@@ -16,8 +16,21 @@ class QVBoxLayout;
 
 enum TModalResult { mrNone = 0, mrCancel = 2 };
 
-// Whether a window shown modally keeps input away from this one.
-bool BlockedByModalWindow(const QWidget* window);
+class TForm;
+
+// What a window asks of the application that made it. The application
+// stands above the windows and puts itself here as it starts.
+class TFormsHost {
+public:
+    virtual ~TFormsHost() = default;
+    // F1 in a window, whatever control has the focus.
+    virtual void HelpRequested(TForm* form) = 0;
+    // Closing the main window ends the program.
+    virtual void FormClosed(TForm* form) = 0;
+    // The program is ending: modal loops stop.
+    virtual bool Terminated() const = 0;
+};
+void SetFormsHost(TFormsHost* host);
 
 class TForm : public QWidget {
     Q_OBJECT
@@ -47,8 +60,8 @@ public:
     int ModalResult() const { return modalResult_; }
     void SetModalResult(int result);
 
-    // Builds the layout, lays it out, then runs OnCreate. Called once by
-    // TApplication::CreateForm.
+    // Builds the layout, lays it out, then runs OnCreate. Called once, as
+    // the application creates the window.
     void Initialize();
     // A window owned by another is a dialog of it for the window manager:
     // kept above it, with no taskbar entry of its own.

@@ -1,5 +1,7 @@
 #include "Frames.h"
 
+#include "Dispatch.h"
+
 #include <QMouseEvent>
 
 TFrame::TFrame(QWidget* owner) : QWidget(owner)

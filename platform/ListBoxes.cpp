@@ -1,5 +1,6 @@
 #include "ListBoxes.h"
 
+#include "Dispatch.h"
 #include "Announcer.h"
 
 #include <QMouseEvent>
@@ -83,12 +84,15 @@ void TListBox::mouseDoubleClickEvent(QMouseEvent* event)
         MoveSelectedItem();
 }
 
+// A drop of this list on the other, as if the pointer had carried the item
+// to the end of it: one action, its OnDragOver then its OnDragDrop.
 void TListBox::MoveSelectedItem()
 {
     const int place = currentRow();
     TListBox* target = otherList_;
     const QPoint end = target->viewport()->rect().bottomLeft();
-    Dispatch([&] { target->OnDragDrop.Invoke(target, this, end.x(), end.y()); });
+    const TActionScope action;
+    Dispatch([&] { DropOn(target, this, end); });
     // The cursor stays at the moved item's place, selecting nothing, so the
     // user can go on from there.
     if (place >= 0 && count() > 0 && ItemIndex() < 0)

@@ -1,7 +1,8 @@
 #include "Menus.h"
 
 #include "Actions.h"
-#include "Application.h"
+#include "Dispatch.h"
+#include "Hints.h"
 #include "TextRules.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,7 @@ void ShowHintOnHighlight(QWidget* menu)
 {
     auto show = [](QAction* action) {
         auto* item = qobject_cast<TMenuItem*>(action);
-        Application->SetHint(GetLongHint(item ? item->Hint() : QString()));
+        HintFlow().SetHint(GetLongHint(item ? item->Hint() : QString()));
     };
     if (auto* popup = qobject_cast<QMenu*>(menu))
         QObject::connect(popup, &QMenu::hovered, popup, show);

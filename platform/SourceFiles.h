@@ -4,7 +4,7 @@
 // Finds a function's definition, and the lines of a layout that create and
 // bind a component.
 
-#include "Events.h"
+#include "Handlers.h"
 #include "SourceLocator.h"
 
 #include <QString>

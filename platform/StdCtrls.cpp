@@ -1,5 +1,6 @@
 #include "StdCtrls.h"
 
+#include "Dispatch.h"
 #include "Announcer.h"
 
 #include <QKeyEvent>

@@ -1,8 +1,17 @@
 #include "Timers.h"
 
+#include "Dispatch.h"
+
+TTimerEvent::TTimerEvent(TTimer* timer) : TEvent(timer, "OnTimer", TEventSource::Program), timer_(timer) {}
+
+void TTimerEvent::Rebound()
+{
+    timer_->Update();
+}
+
 TTimer::TTimer(QObject* owner) : QObject(owner)
 {
-    connect(&timer_, &QTimer::timeout, this, [this] { Fire(onTimer_, this); });
+    connect(&timer_, &QTimer::timeout, this, [this] { Fire(OnTimer, this); });
 }
 
 void TTimer::SetInterval(int milliseconds)
@@ -17,15 +26,9 @@ void TTimer::SetEnabled(bool enabled)
     Update();
 }
 
-void TTimer::SetOnTimer(TNotifyEvent handler)
-{
-    onTimer_ = std::move(handler);
-    Update();
-}
-
 void TTimer::Update()
 {
-    if (enabled_ && interval_ > 0 && onTimer_)
+    if (enabled_ && interval_ > 0 && OnTimer)
         timer_.start(interval_);
     else
         timer_.stop();

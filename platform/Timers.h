@@ -6,6 +6,20 @@
 
 #include <QTimer>
 
+class TTimer;
+
+// A timer's tick, raised by the program, not the user. Binding a handler
+// starts the timer; unbinding it stops it.
+class TTimerEvent final : public TEvent<TNotifyEvent> {
+public:
+    explicit TTimerEvent(TTimer* timer);
+    using TEvent<TNotifyEvent>::operator=;
+
+private:
+    void Rebound() override;
+    TTimer* timer_;
+};
+
 class TTimer : public QObject {
     Q_OBJECT
 public:
@@ -15,14 +29,14 @@ public:
     void SetInterval(int milliseconds);
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    const TNotifyEvent& OnTimer() const { return onTimer_; }
-    void SetOnTimer(TNotifyEvent handler);
+
+    TTimerEvent OnTimer{this};
 
 private:
+    friend class TTimerEvent;
     void Update();
 
     QTimer timer_;
     int interval_ = 1000;
     bool enabled_ = true;
-    TEvent<TNotifyEvent> onTimer_{this, "OnTimer", TEventSource::Program};
 };

@@ -10,4 +10,6 @@ void CreateProgramForms()
     Application->CreateForm(frmPrincipale);
     Application->CreateForm(frmOnglet);
     Application->CreateForm(frmCode);
+    // F1 in any window opens the code window on it.
+    Application->OnHelp = Bind<&TfrmCode::ApplicationHelp>(frmCode);
 }

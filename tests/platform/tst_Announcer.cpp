@@ -144,10 +144,10 @@ private slots:
         TTimer clock(nullptr);
         clock.SetInterval(1);
         int ticks = 0;
-        clock.SetOnTimer([&](TObject*) {
+        clock.OnTimer = [&](TObject*) {
             ++ticks;
             window->sentence->SetCaption(QStringLiteral("12:00:0%1").arg(ticks));
-        });
+        };
         QTRY_VERIFY(ticks >= 2);
         clock.SetEnabled(false);
         Settle();

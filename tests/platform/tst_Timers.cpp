@@ -16,10 +16,10 @@ private slots:
         TTimer timer(nullptr);
         timer.SetInterval(10);
         int ticks = 0;
-        timer.SetOnTimer([&](TObject*) {
+        timer.OnTimer = [&](TObject*) {
             if (++ticks == 1)
                 throw EConvertError(QStringLiteral("Argument incorrect pour l'encodage de date"));
-        });
+        };
         QTRY_VERIFY(ticks >= 3);
         QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("Argument incorrect pour l'encodage de date.")});
         QCOMPARE(boxes.boxes.front().icon, QMessageBox::Critical);
@@ -41,7 +41,7 @@ private slots:
         });
         TTimer timer(nullptr);
         timer.SetInterval(5);
-        timer.SetOnTimer([](TObject*) { throw EConvertError(QStringLiteral("Argument incorrect")); });
+        timer.OnTimer = [](TObject*) { throw EConvertError(QStringLiteral("Argument incorrect")); };
         QTRY_VERIFY(shown >= 3);
         QCOMPARE(mostOpenAtOnce, 1);
     }

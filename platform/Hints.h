@@ -1,0 +1,29 @@
+#pragma once
+// The hint flow: the long hint of what is under the pointer or highlighted
+// in a menu, which status bars in automatic-hint mode show. The application
+// feeds it each time its loop goes idle; a menu, as an item is highlighted.
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+// The property that holds a control's hint, "short|long".
+inline constexpr const char* HintProperty = "Hint";
+// The hint of a control, or else of the nearest parent that has one.
+QString HintOf(const QWidget* widget);
+
+class THintFlow : public QObject {
+    Q_OBJECT
+public:
+    const QString& Hint() const { return hint_; }
+    void SetHint(const QString& longHint);
+
+signals:
+    void HintChanged(const QString& longHint);
+
+private:
+    QString hint_;
+};
+
+THintFlow& HintFlow();

@@ -1,0 +1,30 @@
+#pragma once
+// A tree of text items, as the code window lists actions and the runs they
+// caused. Each item carries a number that the window gives it, to find what
+// the item stands for; a heading carries none and cannot be selected.
+
+#include "Events.h"
+
+#include <QTreeWidget>
+
+class TTreeView : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit TTreeView(QWidget* parent = nullptr);
+
+    // Adds an item under parent (at the top when null), shown unfolded.
+    // data -1 makes a heading.
+    QTreeWidgetItem* Add(QTreeWidgetItem* parent, const QString& text, int data = -1);
+    void Clear();
+    // The selected item's number, -1 when none is selected.
+    int SelectedData() const;
+    // Selects the first item that carries data and shows it; -1 selects nothing.
+    void SelectData(int data);
+
+    // The user selected an item, by mouse or by keyboard; selecting it from
+    // code raises nothing.
+    TEvent<TNotifyEvent> OnChange{this, "OnChange"};
+
+private:
+    bool selectingFromCode_ = false;
+};
