@@ -164,7 +164,9 @@ QString Invariants::Modality() const
 QString Invariants::CodeWindow()
 {
     if (frmCode->isVisible()) {
-        codeShown_ = true;
+        if (!std::exchange(codeShown_, true))
+            if (QString broken = CodeWindowOpened(); !broken.isEmpty())
+                return broken;
         return CodeWindowShown();
     }
     QWidget* focus = QApplication::focusWidget();
@@ -182,8 +184,30 @@ QString Invariants::CodeWindow()
     return {};
 }
 
-// Shown, the code window stands above the window F1 was pressed in, lists
-// the rows it took and shows the code of the one it selects.
+// F1 opens the code window on the first run of the user's latest action;
+// before any, on a handler of the focused control, or on nothing. Never on
+// a run of the program's.
+QString Invariants::CodeWindowOpened() const
+{
+    const TfrmCode::TListedHandler* selected = frmCode->SelectedHandler();
+    const QString shown = selected ? QStringLiteral("%1.%2").arg(selected->component, QLatin1String(selected->eventName))
+                                   : QStringLiteral("nothing");
+    if (const TJournalAction* latest = EventJournal().LatestUsersAction()) {
+        const TJournalRun& first = latest->runs.front();
+        if (!selected || selected->component != first.component || selected->handler != first.handler ||
+            QByteArray(selected->eventName) != first.eventName)
+            return QStringLiteral("code window: opened on %1, not on %2.%3, the first run of the latest action")
+                .arg(shown, first.component, QLatin1String(first.eventName));
+        return {};
+    }
+    const QTreeWidgetItem* item = frmCode->tvEvenements->currentItem();
+    if (selected && !(item && item->parent() && item->parent()->text(0).startsWith(QStringLiteral("Gestionnaires de "))))
+        return QStringLiteral("code window: opened on %1 with no action of the user's yet").arg(shown);
+    return {};
+}
+
+// Shown, the code window stands above the window F1 was pressed in and
+// shows the code of the handler it selects.
 QString Invariants::CodeWindowShown() const
 {
     TForm* beneath = frmOnglet->isVisible() ? static_cast<TForm*>(frmOnglet) : frmPrincipale;
@@ -191,41 +215,35 @@ QString Invariants::CodeWindowShown() const
     if (frmCode->Owner() != beneath || parent != beneath->windowHandle())
         return QStringLiteral("code window: owned by %1, transient for %2, above %3")
             .arg(NameOf(frmCode->Owner()), NameOf(parent), NameOf(beneath));
-    const std::vector<TJournalRow>& rows = frmCode->Rows();
-    const int count = frmCode->lsEvenements->Items().Count();
-    const int index = frmCode->lsEvenements->ItemIndex();
-    if (count != int(rows.size()) || index < -1 || index >= count || (index == -1 && count > 0))
-        return QStringLiteral("code window: %1 lines for %2 rows, line %3 selected")
-            .arg(count)
-            .arg(rows.size())
-            .arg(index);
-    if (index == -1)
+    const TfrmCode::TListedHandler* selected = frmCode->SelectedHandler();
+    if (!selected)
         return {};
-    const std::string_view handler = rows[size_t(index)].handler;
-    const QString name = QString::fromUtf8(handler.data(), qsizetype(handler.size()));
+    const QString name = QString::fromUtf8(selected->handler.data(), qsizetype(selected->handler.size()));
     const QString code = frmCode->codeGestionnaire->toPlainText();
     if (name.isEmpty() ? !code.isEmpty() : !code.section(u'\n', 0, 0).contains(name + u'('))
-        return QStringLiteral("code window: row %1 selected, for %2, shows \"%3\"")
-            .arg(index)
-            .arg(name, code.section(u'\n', 0, 0));
+        return QStringLiteral("code window: %1 selected, shows \"%2\"").arg(name, code.section(u'\n', 0, 0));
     return {};
 }
 
-// The journal stays within its capacity, and neither F1 nor what the user
-// does in the code window is the program's doing: none of it has a row.
+// The journal stays within its bounds, and neither F1 nor what the user
+// does in the code window is journaled.
 QString Invariants::Journal() const
 {
-    const std::vector<TJournalRow> rows = EventJournal().Rows();
-    if (rows.size() > size_t(TEventJournal::Capacity))
-        return QStringLiteral("journal: %1 rows for a capacity of %2").arg(rows.size()).arg(TEventJournal::Capacity);
-    for (const TJournalRow& row : rows) {
-        if (!row.event)
-            continue;
-        const QObject* owner = row.event->Owner();
-        while (owner && owner != frmCode)
-            owner = owner->parent();
-        if (owner || row.event == &Application->OnHelp)
-            return QStringLiteral("journal: a row for %1.%2").arg(row.component, QLatin1String(row.eventName));
+    for (const bool byUser : {true, false}) {
+        const std::vector<TJournalAction> actions = EventJournal().Actions(byUser);
+        const int capacity = byUser ? TEventJournal::UserCapacity : TEventJournal::ProgramCapacity;
+        if (int(actions.size()) > capacity)
+            return QStringLiteral("journal: %1 actions for a capacity of %2").arg(actions.size()).arg(capacity);
+        for (const TJournalAction& action : actions)
+            for (const TJournalRun& run : action.runs) {
+                if (!run.event)
+                    continue;
+                const QObject* owner = run.event->Owner();
+                while (owner && owner != frmCode)
+                    owner = owner->parent();
+                if (owner || run.event == &Application->OnHelp)
+                    return QStringLiteral("journal: a run of %1.%2").arg(run.component, QLatin1String(run.eventName));
+            }
     }
     return {};
 }

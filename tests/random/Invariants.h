@@ -51,6 +51,7 @@ private:
     QString Arrows();
     QString Modality() const;
     QString CodeWindow();
+    QString CodeWindowOpened() const;
     QString CodeWindowShown() const;
     QString Journal() const;
     QString DateSentence() const;
