@@ -217,7 +217,8 @@ void DragSession::Drop(QPoint globalPosition)
 {
     const QPointer<QWidget> target = DragTargetAt(globalPosition);
     const QPointer<QWidget> source = source_;
-    if (target_ && target_ != target)
+    // The control last entered hears that the drag leaves it, dropped on or not.
+    if (target_)
         Accepts(target_, globalPosition, dsDragLeave);
     // The drop is the last run of the drag's action.
     const std::unique_ptr<TActionScope> action = std::move(action_);
@@ -263,6 +264,8 @@ void CancelDrag()
 
 bool DropOn(QWidget* target, QWidget* source, QPoint position)
 {
+    // The question and the drop are one action, also without a drag.
+    const TActionScope drop;
     if (!AsksAccept(target, source, position, dsDragMove))
         return false;
     DragControl(target)->OnDragDrop.Invoke(target, source, position.x(), position.y());

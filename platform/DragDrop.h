@@ -57,6 +57,7 @@ bool Dragging();
 void CancelDrag();
 
 // Drops source on target at position, in the target's coordinates: asks the
-// target's OnDragOver, and runs its OnDragDrop only if that accepts. Returns
-// whether it was accepted. A handler's error goes on to the caller.
+// target's OnDragOver, and runs its OnDragDrop only if that accepts: one
+// action. Returns whether it was accepted. A handler's error goes on to the
+// caller.
 bool DropOn(QWidget* target, QWidget* source, QPoint position);

@@ -85,13 +85,12 @@ void TListBox::mouseDoubleClickEvent(QMouseEvent* event)
 }
 
 // A drop of this list on the other, as if the pointer had carried the item
-// to the end of it: one action, its OnDragOver then its OnDragDrop.
+// to the end of it: its OnDragOver, then its OnDragDrop if that accepts.
 void TListBox::MoveSelectedItem()
 {
     const int place = currentRow();
     TListBox* target = otherList_;
     const QPoint end = target->viewport()->rect().bottomLeft();
-    const TActionScope action;
     Dispatch([&] { DropOn(target, this, end); });
     // The cursor stays at the moved item's place, selecting nothing, so the
     // user can go on from there.

@@ -180,6 +180,8 @@ private slots:
         source->SetOtherList(other, Qt::Key_Right);
         QObject* dropSender = nullptr;
         QObject* dropSource = nullptr;
+        // A move is a drop: the other list must accept it first.
+        other->OnDragOver = [](TObject*, TObject*, int, int, TDragState, bool& Accept) { Accept = true; };
         other->OnDragDrop = [&](TObject* sender, TObject* from, int, int) {
             dropSender = sender;
             dropSource = from;
@@ -202,6 +204,27 @@ private slots:
         QCOMPARE(source->ItemIndex(), -1);
         QCOMPARE(source->currentRow(), 1);  // now "trois", not selected
         QCOMPARE(QApplication::focusWidget(), source);
+    }
+
+    // What a drop would refuse, a move refuses: the other list is asked first.
+    void aMoveTheOtherListRefusesMovesNothing()
+    {
+        TListBox source;
+        TListBox other;
+        source.Items().Add(QStringLiteral("un"));
+        source.SetOtherList(&other, Qt::Key_Right);
+        TDragState asked = dsDragEnter;
+        other.OnDragOver = [&](TObject*, TObject*, int, int, TDragState State, bool& Accept) {
+            asked = State;
+            Accept = false;
+        };
+        bool dropped = false;
+        other.OnDragDrop = [&](TObject*, TObject*, int, int) { dropped = true; };
+        source.SetItemIndex(0);
+        QTest::keyClick(&source, Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(asked, dsDragMove);
+        QVERIFY(!dropped);
+        QCOMPARE(source.Items().Count(), 1);
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "Answers.h"
 #include "Application.h"
+#include "Hints.h"
 #include "Forms.h"
 #include "Settle.h"
 #include "StdCtrls.h"
