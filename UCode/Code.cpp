@@ -2,8 +2,6 @@
 
 #include "Code.h"
 
-#include "TextRules.h"
-
 #include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
@@ -52,7 +50,7 @@ QString InputText(TUserInput input)
 {
     switch (input.kind) {
     case TUserInput::Kind::Key:
-        return ShortCutToText(QKeySequence(input.key));
+        return QKeySequence(input.key).toString(QKeySequence::NativeText);
     case TUserInput::Kind::Click:
         return QStringLiteral("Clic");
     case TUserInput::Kind::DoubleClick:
@@ -171,9 +169,7 @@ void TfrmCode::ShowJournal(const std::vector<const TEventBase*>& focused)
 {
     tvEvenements->Clear();
     listed_.clear();
-    ShowActions(EventJournal().Actions(true), QStringLiteral("Vos actions, la plus récente d'abord"));
-    // The latest action's first run is the first handler listed.
-    const int latest = listed_.empty() ? -1 : 0;
+    const int latest = ShowActions(EventJournal().Actions(true), QStringLiteral("Vos actions, la plus récente d'abord"));
     ShowActions(EventJournal().Actions(false), QStringLiteral("Exécutions du programme"));
     const int firstBound = int(listed_.size());
     ShowBoundHandlers(focused);
@@ -182,12 +178,14 @@ void TfrmCode::ShowJournal(const std::vector<const TEventBase*>& focused)
     ShowHandler(selected);
 }
 
-// Each action, then its runs, each under the run that caused it.
-void TfrmCode::ShowActions(const std::vector<TJournalAction>& actions, const QString& heading)
+// Each action, then its runs, each under the run that caused it. Returns
+// where the first action's first run is listed, -1 without actions.
+int TfrmCode::ShowActions(const std::vector<TJournalAction>& actions, const QString& heading)
 {
     if (actions.empty())
-        return;
+        return -1;
     QTreeWidgetItem* top = tvEvenements->Add(nullptr, heading);
+    const int firstRun = int(listed_.size()) + 1;  // after its action's line
     for (const TJournalAction& action : actions) {
         const TJournalRun& first = action.runs.front();
         std::vector<QTreeWidgetItem*> callers{
@@ -200,6 +198,7 @@ void TfrmCode::ShowActions(const std::vector<TJournalAction>& actions, const QSt
         if (action.runsLeftOut > 0)
             tvEvenements->Add(callers.front(), QStringLiteral("… et %1 exécutions de plus").arg(action.runsLeftOut));
     }
+    return firstRun;
 }
 
 void TfrmCode::ShowBoundHandlers(const std::vector<const TEventBase*>& focused)

@@ -53,7 +53,7 @@ protected:
 
 private:
     void ShowJournal(const std::vector<const TEventBase*>& focused);
-    void ShowActions(const std::vector<TJournalAction>& actions, const QString& heading);
+    int ShowActions(const std::vector<TJournalAction>& actions, const QString& heading);
     void ShowBoundHandlers(const std::vector<const TEventBase*>& focused);
     int Listed(const TListedHandler& handler);
     void ShowHandler(int index);

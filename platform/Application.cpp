@@ -73,12 +73,13 @@ void CacheNoStyleImages()
     QPixmapCache::setCacheLimit(0);
 }
 
-// The user's input that can start an action: a key, a shortcut, a press or
-// a release of a mouse button.
+// The user's input that can start an action: a key pressed or released, a
+// shortcut, a press or a release of a mouse button.
 TUserInput InputOf(const QEvent& event)
 {
     switch (event.type()) {
     case QEvent::KeyPress:
+    case QEvent::KeyRelease:  // a button clicks as Space is released
         return {TUserInput::Kind::Key, static_cast<const QKeyEvent&>(event).keyCombination().toCombined()};
     case QEvent::Shortcut:
         return {TUserInput::Kind::Key, static_cast<const QShortcutEvent&>(event).key()[0].toCombined()};

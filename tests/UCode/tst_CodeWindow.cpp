@@ -3,6 +3,7 @@
 // behind every binding, and "Copier".
 
 #include "Application.h"
+#include "FontChooser.h"
 #include "Mouse.h"
 #include "TestRegistry.h"
 #include "UCode/Code.h"
@@ -14,6 +15,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QWindow>
@@ -25,22 +27,46 @@ QString Text(std::string_view name)
     return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 
-const TJournalRow& Selected()
+QTreeWidgetItem* Heading(const QString& start)
 {
-    const int index = frmCode->lsEvenements->ItemIndex();
-    if (index < 0)
-        qFatal("The code window selects no row.");
-    return frmCode->Rows().at(index);
+    QTreeWidget* tree = frmCode->tvEvenements;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        if (tree->topLevelItem(i)->text(0).startsWith(start))
+            return tree->topLevelItem(i);
+    return nullptr;
 }
 
-const TJournalRow* RowOf(const QString& component, const char* event)
+// The latest action of the user's, as the tree shows it: its line, then
+// each run two spaces further in than the run that caused it. Times read
+// "hh:mm:ss"; with points, the points of drag events read "x, y".
+QString ActionTree(const QTreeWidgetItem* action, bool points = true)
 {
-    static std::vector<TJournalRow> rows;
-    rows = EventJournal().Rows();
-    for (const TJournalRow& row : rows)
-        if (row.component == component && QByteArray(row.eventName) == event)
-            return &row;
-    return nullptr;
+    QStringList lines;
+    std::function<void(const QTreeWidgetItem*, int)> add = [&](const QTreeWidgetItem* item, int depth) {
+        lines << QString(2 * depth, u' ') + item->text(0);
+        for (int i = 0; i < item->childCount(); ++i)
+            add(item->child(i), depth + 1);
+    };
+    add(action, 0);
+    QString text = lines.join(u'\n');
+    text.replace(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d:\\d\\d")), QStringLiteral("hh:mm:ss"));
+    if (!points)
+        text.replace(QRegularExpression(QStringLiteral("X = -?\\d+, Y = -?\\d+")), QStringLiteral("X = x, Y = y"));
+    return text;
+}
+
+QTreeWidgetItem* LatestAction()
+{
+    QTreeWidgetItem* actions = Heading(QStringLiteral("Vos actions"));
+    return actions && actions->childCount() > 0 ? actions->child(0) : nullptr;
+}
+
+// The code of the selected handler is shown: its function's first line names it.
+bool ShowsHandler(const QString& handler)
+{
+    const TfrmCode::TListedHandler* selected = frmCode->SelectedHandler();
+    return selected && Text(selected->handler) == handler &&
+           frmCode->codeGestionnaire->toPlainText().section(u'\n', 0, 0).contains(handler + u'(');
 }
 
 // The lines the view marks, one a line.
@@ -97,7 +123,7 @@ void WithCodeWindow(QWidget* window, const std::function<void()>& inside)
         frmCode, [window] { QTest::keyClick(window, Qt::Key_F1); },
         [&] {
             inside();
-            QTest::keyClick(frmCode->lsEvenements, Qt::Key_Escape);
+            QTest::keyClick(frmCode->tvEvenements, Qt::Key_Escape);
         });
     QVERIFY2(shown, "F1 showed no code window");
     QVERIFY(!frmCode->isVisible());
@@ -145,7 +171,136 @@ private slots:
             QVERIFY2(checked.contains(QString::fromLatin1(handler)), handler);
     }
 
-    void f1PreselectsTheFocusedControlsHandler_data()
+    // Before the user has done anything, F1 selects no run of the program's:
+    // in the main window nothing, with a line that says what to do; in the
+    // tab window the command that opened it.
+    void f1AtStartUpSelectsNoRunOfTheProgram()
+    {
+        EventJournal().Clear();
+        QTRY_VERIFY(!EventJournal().Actions(false).empty());  // the clock ticks
+        WithCodeWindow(frmPrincipale, [] {
+            QVERIFY(Heading(QStringLiteral("Exécutions du programme")));
+            QVERIFY(!Heading(QStringLiteral("Vos actions")));
+            QCOMPARE(frmCode->SelectedHandler(), nullptr);
+            QVERIFY(frmCode->lblGestionnaire->Caption().contains(QStringLiteral("appuyez sur F1")));
+            QVERIFY(frmCode->codeGestionnaire->toPlainText().isEmpty());
+        });
+        EventJournal().Clear();
+        QVERIFY(Windows::WhileModal(frmPrincipale->actnOuvrir, [] {
+            WithCodeWindow(frmOnglet, [] {
+                QVERIFY(ShowsHandler(QStringLiteral("TfrmPrincipale::actnOuvrirExecute")));
+                QCOMPARE(frmCode->tvEvenements->currentItem()->parent()->parent(),
+                         Heading(QStringLiteral("Vos actions")));
+            });
+        }));
+    }
+
+    // One input, the runs it caused as the tree shows them, and the first
+    // run selected with its code. Points of the mouse are left out here.
+    void f1OpensOnTheLatestAction_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<QString>("tree");
+        // clang-format off
+        QTest::newRow("an arrow button")
+            << "click SpBtnDown" << "TfrmOnglet::SpBtnClick"
+            << "Clic, à hh:mm:ss\n"
+               "  SpBtnDown.OnClick → TfrmOnglet::SpBtnClick(Sender = SpBtnDown)";
+        QTest::newRow("> and the calendar's change")
+            << "click sbtnNextMonth" << "TfrmOnglet::sbtnDateHeureClick"
+            << "Clic, à hh:mm:ss\n"
+               "  sbtnNextMonth.OnClick → TfrmOnglet::sbtnDateHeureClick(Sender = sbtnNextMonth)\n"
+               "    Calendar.OnChange → TfrmOnglet::CalendarChange(Sender = Calendar)";
+        QTest::newRow("Police and the font dialog")
+            << "Police, bold italic" << "TfrmOnglet::btnPoliceClick"
+            << "Clic, à hh:mm:ss\n"
+               "  btnPolice.OnClick → TfrmOnglet::btnPoliceClick(Sender = btnPolice)\n"
+               "    ckGras.OnClick → TfrmOnglet::ckClick(Sender = ckGras)\n"
+               "    ckItalique.OnClick → TfrmOnglet::ckClick(Sender = ckItalique)";
+        QTest::newRow("a command by its shortcut")
+            << "Ctrl+G" << "TfrmPrincipale::actnGeoExecute"
+            << "Ctrl+G, à hh:mm:ss\n"
+               "  actnGeo.OnExecute → TfrmPrincipale::actnGeoExecute(Sender = actnGeo)";
+        QTest::newRow("Alt+Right")
+            << "Alt+Right" << "TcdrDragDrop::lsDragOver"
+            << "Alt+Droite, à hh:mm:ss\n"
+               "  lsArrivee.OnDragOver → TcdrDragDrop::lsDragOver(Sender = lsArrivee, Source = lsDepart, X = x, Y = y, State = dsDragMove, Accept = true)\n"
+               "  lsArrivee.OnDragDrop → TcdrDragDrop::lsDragDrop(Sender = lsArrivee, Source = lsDepart, X = x, Y = y)";
+        QTest::newRow("a mouse drop")
+            << "drag" << "TcdrDragDrop::lsDragOver"
+            << "Glisser-déposer, à hh:mm:ss\n"
+               "  lsDepart.OnDragOver → TcdrDragDrop::lsDragOver(Sender = lsDepart, Source = lsDepart, X = x, Y = y, State = dsDragLeave, Accept = true), 2 fois\n"
+               "  lsArrivee.OnDragOver → TcdrDragDrop::lsDragOver(Sender = lsArrivee, Source = lsDepart, X = x, Y = y, State = dsDragMove, Accept = true), 4 fois\n"
+               "  lsArrivee.OnDragDrop → TcdrDragDrop::lsDragDrop(Sender = lsArrivee, Source = lsDepart, X = x, Y = y)";
+        QTest::newRow("an empty move")
+            << "Alt+Right, nothing selected" << "TcdrDragDrop::lsDragOver"
+            << "Alt+Droite, à hh:mm:ss — Erreur : Indice de liste hors limites (-1)\n"
+               "  lsArrivee.OnDragOver → TcdrDragDrop::lsDragOver(Sender = lsArrivee, Source = lsDepart, X = x, Y = y, State = dsDragMove, Accept = true)\n"
+               "  lsArrivee.OnDragDrop → TcdrDragDrop::lsDragDrop(Sender = lsArrivee, Source = lsDepart, X = x, Y = y) — Erreur : Indice de liste hors limites (-1)";
+        QTest::newRow("Ajouter au memo, nothing selected")
+            << "click btnMemo" << "TfrmOnglet::btnMemoClick"
+            << "Clic, à hh:mm:ss — Erreur : Indice de liste hors limites (-1)\n"
+               "  btnMemo.OnClick → TfrmOnglet::btnMemoClick(Sender = btnMemo) — Erreur : Indice de liste hors limites (-1)";
+        // clang-format on
+    }
+    void f1OpensOnTheLatestAction()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, handler);
+        QFETCH(QString, tree);
+        MessageBoxRecorder boxes;
+        const auto checkCodeWindow = [&] {
+            QTreeWidgetItem* latest = LatestAction();
+            QVERIFY(latest);
+            QCOMPARE(ActionTree(latest, false), tree);
+            QCOMPARE(frmCode->tvEvenements->currentItem(), latest->child(0));
+            QVERIFY2(ShowsHandler(handler), qPrintable(frmCode->codeGestionnaire->toPlainText().section(u'\n', 0, 0)));
+        };
+        if (action == "Ctrl+G") {
+            EventJournal().Clear();
+            QVERIFY(Windows::WhileModal([] { QTest::keyClick(frmPrincipale, Qt::Key_G, Qt::ControlModifier); }, [] {}));
+            WithCodeWindow(frmPrincipale, checkCodeWindow);
+            return;
+        }
+        QVERIFY(Windows::WhileModal(frmPrincipale->actnOuvrir, [&] {
+            EventJournal().Clear();
+            Act(action);
+            WithCodeWindow(frmOnglet, checkCodeWindow);
+        }));
+    }
+
+    // A move by key and a drop run the same handlers on the target, with the
+    // same arguments but the point.
+    void aMoveAndADropRunTheSameHandlers()
+    {
+        QVERIFY(Windows::WhileModal(frmPrincipale->actnDrag, [] {
+            EventJournal().Clear();
+            Act(QStringLiteral("Alt+Right"));
+            const TJournalAction move = EventJournal().Actions(true).at(0);
+            Act(QStringLiteral("drag"));
+            const TJournalAction drop = EventJournal().Actions(true).at(0);
+            QCOMPARE(move.runs.size(), std::size_t(2));
+            QVERIFY(drop.runs.size() >= 2);
+            for (size_t i = 0; i < 2; ++i) {
+                const TJournalRun& byKey = move.runs[i];
+                const TJournalRun& byMouse = drop.runs[drop.runs.size() - 2 + i];
+                QCOMPARE(byKey.event, byMouse.event);
+                QCOMPARE(byKey.depth, byMouse.depth);
+                for (int argument : {0, 1, 4, 5})  // Sender, Source, State, Accept
+                    if (argument < byKey.parameterCount)
+                        QCOMPARE(byKey.arguments[size_t(argument)].component + QString::number(byKey.arguments[size_t(argument)].number),
+                                 byMouse.arguments[size_t(argument)].component + QString::number(byMouse.arguments[size_t(argument)].number));
+            }
+            // A move drops at the end of the other list.
+            const QPoint end = Frame()->lsArrivee->viewport()->rect().bottomLeft();
+            QCOMPARE(QPoint(move.runs[1].arguments[2].number, move.runs[1].arguments[3].number), end);
+        }));
+    }
+
+    // The focused control's handlers are listed under their own heading, run
+    // or not, so F1 still reaches a control's code before it is used.
+    void theFocusedControlsHandlersAreListed_data()
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("focus");
@@ -162,7 +317,7 @@ private slots:
         QTest::newRow("the frame's button") << "tbshtGeo"       << "plbtnTrans"    << "TfrmOnglet::SpBtnClick"        << "plbtnTrans->OnClick";
         // clang-format on
     }
-    void f1PreselectsTheFocusedControlsHandler()
+    void theFocusedControlsHandlersAreListed()
     {
         QFETCH(QString, page);
         QFETCH(QString, focus);
@@ -176,8 +331,11 @@ private slots:
             WithCodeWindow(frmOnglet, [&] {
                 QVERIFY(QApplication::activeModalWidget() == frmCode);
                 QCOMPARE(frmCode->windowHandle()->transientParent(), frmOnglet->windowHandle());
-                QCOMPARE(Text(Selected().handler), handler);
-                QVERIFY(frmCode->codeGestionnaire->toPlainText().contains(handler + u'('));
+                QTreeWidgetItem* bound = Heading(QStringLiteral("Gestionnaires de ") + focus);
+                QVERIFY(bound && bound->childCount() > 0);
+                // Chosen as a user would: the layout's first binding of the control.
+                frmCode->tvEvenements->setCurrentItem(bound->child(0));
+                QVERIFY2(ShowsHandler(handler), qPrintable(bound->child(0)->text(0)));
                 const QString layout = frmCode->codeMiseEnPage->toPlainText();
                 QVERIFY2(layout.contains(layoutLine), qPrintable(layout));
                 QVERIFY2(MarkedLines(frmCode->codeMiseEnPage).contains(focus),
@@ -192,26 +350,23 @@ private slots:
         }));
     }
 
-    // Nothing focused has a handler in the main window: the latest row the
-    // user's own input ran is shown, never the clock's tick.
+    // In the main window after a command: its code, from the sources; the
+    // list is taken at F1, so the clock's ticks do not move it.
     void f1InTheMainWindowShowsTheLatestCommand()
     {
         QVERIFY(Windows::WhileModal([] { QTest::keyClick(frmPrincipale, Qt::Key_D, Qt::ControlModifier); }, [] {}));
-        QTRY_VERIFY(RowOf(QStringLiteral("Timer1"), "OnTimer"));
-        const int ticks = RowOf(QStringLiteral("Timer1"), "OnTimer")->count;
-        QTRY_VERIFY(RowOf(QStringLiteral("Timer1"), "OnTimer")->count > ticks);
+        Settle(1100);  // a tick or more after the command
         QWidget* focused = QApplication::focusWidget();
         WithCodeWindow(frmPrincipale, [] {
             QCOMPARE(frmCode->windowHandle()->transientParent(), frmPrincipale->windowHandle());
-            QCOMPARE(Text(Selected().handler), QStringLiteral("TfrmPrincipale::actnDateExecute"));
+            QVERIFY(ShowsHandler(QStringLiteral("TfrmPrincipale::actnDateExecute")));
             QCOMPARE(frmCode->lblGestionnaire->Caption(),
                      DefinitionPlace(QStringLiteral("UPrincipale/Principale.cpp"),
                                      QStringLiteral("TfrmPrincipale::actnDateExecute")));
-            // The list is taken at F1: the clock's ticks do not move it.
-            const QString first = frmCode->lsEvenements->Items().Get(0);
+            const QString before = ActionTree(Heading(QStringLiteral("Exécutions du programme")));
             const QString clock = frmOnglet->lblHeure->Caption();
             Settle(1200);
-            QCOMPARE(frmCode->lsEvenements->Items().Get(0), first);
+            QCOMPARE(ActionTree(Heading(QStringLiteral("Exécutions du programme"))), before);
             QVERIFY(frmOnglet->lblHeure->Caption() != clock);  // the clock goes on
         });
         Settle();
@@ -219,74 +374,33 @@ private slots:
         QVERIFY(QApplication::activeWindow() == frmPrincipale);
     }
 
-    void theJournalRecordsEachKindOfEvent_data()
+    void aRepeatedActionIsOneEntryWithItsCount()
     {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("component");
-        QTest::addColumn<QString>("event");
-        QTest::addColumn<QString>("handler");
-        QTest::addColumn<QString>("error");
-        // clang-format off
-        QTest::newRow("a click")             << "click btnJour"          << "btnJour"      << "OnClick"    << "TfrmOnglet::btnJourClick"       << "";
-        QTest::newRow("a command by its key")<< "Ctrl+G"                 << "actnGeo"      << "OnExecute"  << "TfrmPrincipale::actnGeoExecute" << "";
-        QTest::newRow("the clock's tick")    << "wait"                   << "Timer1"       << "OnTimer"    << "TfrmOnglet::Timer1Timer"        << "";
-        QTest::newRow("a calendar change")   << "click sbtnNextMonth"    << "Calendar"     << "OnChange"   << "TfrmOnglet::CalendarChange"     << "";
-        QTest::newRow("a drag over a list")  << "drag"                   << "lsArrivee"    << "OnDragOver" << "TcdrDragDrop::lsDragOver"       << "";
-        QTest::newRow("a drop")              << "drag"                   << "lsArrivee"    << "OnDragDrop" << "TcdrDragDrop::lsDragDrop"       << "";
-        QTest::newRow("an error")            << "click btnMemo"          << "btnMemo"      << "OnClick"    << "TfrmOnglet::btnMemoClick"       << "Indice de liste hors limites (-1)";
-        // clang-format on
-    }
-    void theJournalRecordsEachKindOfEvent()
-    {
-        QFETCH(QString, action);
-        QFETCH(QString, component);
-        QFETCH(QString, event);
-        QFETCH(QString, handler);
-        QFETCH(QString, error);
-        const QByteArray eventName = event.toLatin1();
-        const TJournalRow* before = RowOf(component, eventName);
-        const int count = before ? before->count : 0;
-        MessageBoxRecorder boxes;
-        if (action == "Ctrl+G") {
-            QVERIFY(Windows::WhileModal([] { QTest::keyClick(frmPrincipale, Qt::Key_G, Qt::ControlModifier); }, [] {}));
-        } else {
-            QVERIFY(Windows::WhileModal(frmPrincipale->actnOuvrir, [&] { Act(action); }));
-        }
-        const TJournalRow* row = RowOf(component, eventName);
-        QVERIFY(row);
-        QCOMPARE(Text(row->handler), handler);
-        QVERIFY(row->count > count);
-        QCOMPARE(row->error, error);
-    }
-
-    void repeatsOnlyAddToTheCount()
-    {
-        const auto rowsBefore = EventJournal().Rows().size();
-        QVERIFY(Windows::WhileModal(frmPrincipale->actnOuvrir, [] {
-            frmOnglet->btnMajuscule->click();
-            const int count = RowOf(QStringLiteral("btnMajuscule"), "OnClick")->count;
-            frmOnglet->btnMajuscule->click();
-            frmOnglet->btnMajuscule->click();
-            QCOMPARE(RowOf(QStringLiteral("btnMajuscule"), "OnClick")->count, count + 2);
+        QVERIFY(Windows::WhileModal(frmPrincipale->actnGeo, [] {
+            EventJournal().Clear();
+            for (int i = 0; i < 3; ++i)
+                QTest::mouseClick(frmOnglet->btnMajuscule, Qt::LeftButton);
+            WithCodeWindow(frmOnglet, [] {
+                QCOMPARE(Heading(QStringLiteral("Vos actions"))->childCount(), 1);
+                QVERIFY2(LatestAction()->text(0).startsWith(QStringLiteral("Clic, 3 fois, dernière à ")),
+                         qPrintable(LatestAction()->text(0)));
+            });
         }));
-        QVERIFY(EventJournal().Rows().size() <= rowsBefore + 2);  // actnOuvrir and btnMajuscule at most
     }
 
-    // Neither F1 nor what the user does in the code window is listed.
+    // Neither F1 nor what the user does in the code window is journaled.
     void theCodeWindowLeavesNoRow()
     {
-        const auto before = EventJournal().Rows();
+        const int before = int(EventJournal().Actions(true).size());
+        const long latest = EventJournal().LatestUsersAction()->sequence;
         WithCodeWindow(frmPrincipale, [] {
-            QTest::keyClick(frmCode->lsEvenements, Qt::Key_Down);
+            QTest::keyClick(frmCode->tvEvenements, Qt::Key_Down);
             frmCode->btnCopier->click();
             QTest::keyClick(frmCode, Qt::Key_F1);  // already open: nothing
             QVERIFY(frmCode->isVisible());
         });
-        for (const TJournalRow& row : EventJournal().Rows())
-            QVERIFY2(!row.component.startsWith(QStringLiteral("frmCode")) && row.component != "lsEvenements" &&
-                         row.component != "btnCopier" && row.component != "btnFermer",
-                     qPrintable(row.component));
-        QVERIFY(EventJournal().Rows().size() <= before.size() + 1);  // a tick may come in between
+        QCOMPARE(int(EventJournal().Actions(true).size()), before);
+        QCOMPARE(EventJournal().LatestUsersAction()->sequence, latest);
     }
 
     void f1InAnOpenMenuOpensNothing()
@@ -361,21 +475,37 @@ private slots:
 private:
     static void Act(const QString& action)
     {
+        TcdrDragDrop* frame = Frame();
         if (action.startsWith(QStringLiteral("click "))) {
             auto* button = frmOnglet->findChild<QAbstractButton*>(action.mid(6));
             QVERIFY(button);
-            frmOnglet->PageControl->SetActivePage(static_cast<TTabSheet*>(button->parentWidget()));
+            if (auto* page = qobject_cast<TTabSheet*>(button->parentWidget()))
+                frmOnglet->PageControl->SetActivePage(page);
+            if (button == frmOnglet->btnMemo)
+                frmOnglet->lsPolice->SetItemIndex(-1);
             QTest::mouseClick(button, Qt::LeftButton);
-        } else if (action == "wait") {
-            Settle(1100);
+        } else if (action == "Police, bold italic") {
+            frmOnglet->PageControl->SetActivePage(frmOnglet->tbshtPolice);
+            for (TCheckBox* box : {frmOnglet->ckGras, frmOnglet->ckItalique, frmOnglet->ckSouligne, frmOnglet->ckBarre})
+                box->SetChecked(false);
+            EventJournal().Clear();
+            const FontDialogAnswer boldItalic([](TFontChooser& chooser) {
+                chooser.SelectStyle(QFont::Bold, true);
+                return true;
+            });
+            QTest::mouseClick(frmOnglet->btnPolice, Qt::LeftButton);
+        } else if (action.startsWith(QStringLiteral("Alt+Right"))) {
+            frmOnglet->PageControl->SetActivePage(frmOnglet->tbshtDragDrop);
+            frame->lsDepart->setFocus();
+            frame->lsDepart->SetItemIndex(action.endsWith(QStringLiteral("nothing selected")) ? -1 : 0);
+            QTest::keyClick(frame->lsDepart, Qt::Key_Right, Qt::AltModifier);
         } else if (action == "drag") {
             frmOnglet->PageControl->SetActivePage(frmOnglet->tbshtDragDrop);
-            TcdrDragDrop* frame = Frame();
-            frame->lsDepart->SetItemIndex(0);
             HeldMouse mouse;
             const QPoint from = frame->lsDepart->visualItemRect(frame->lsDepart->item(0)).center();
             mouse.Press(frame->lsDepart->viewport(), from);
             mouse.MoveTo(frame->lsDepart->viewport(), from + QPoint(0, 8));
+            mouse.MoveTo(frame->lsArrivee->viewport(), {40, 30});
             mouse.MoveTo(frame->lsArrivee->viewport(), {40, 40});
             mouse.Release(frame->lsArrivee->viewport(), {40, 40});
         } else {
