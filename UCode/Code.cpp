@@ -103,7 +103,8 @@ QString ArgumentsText(const TJournalRun& run)
 {
     QStringList shown;
     for (int i = 0; i < run.parameterCount; ++i)
-        shown << QStringLiteral("%1 = %2").arg(QLatin1String(run.parameters[i]), ValueText(run.arguments[i], run.ended));
+        shown << QStringLiteral("%1 = %2").arg(QLatin1String(run.parameters[i]),
+                                               ValueText(run.arguments[i], run.ended));
     return shown.join(QStringLiteral(", "));
 }
 
@@ -169,7 +170,8 @@ void TfrmCode::ShowJournal(const std::vector<const TEventBase*>& focused)
 {
     tvEvenements->Clear();
     listed_.clear();
-    const int latest = ShowActions(EventJournal().Actions(true), QStringLiteral("Vos actions, la plus récente d'abord"));
+    const int latest =
+        ShowActions(EventJournal().Actions(true), QStringLiteral("Vos actions, la plus récente d'abord"));
     ShowActions(EventJournal().Actions(false), QStringLiteral("Exécutions du programme"));
     const int firstBound = int(listed_.size());
     ShowBoundHandlers(focused);
@@ -188,8 +190,8 @@ int TfrmCode::ShowActions(const std::vector<TJournalAction>& actions, const QStr
     const int firstRun = int(listed_.size()) + 1;  // after its action's line
     for (const TJournalAction& action : actions) {
         const TJournalRun& first = action.runs.front();
-        std::vector<QTreeWidgetItem*> callers{
-            tvEvenements->Add(top, ActionText(action), Listed({first.component, first.eventName, first.handler, first.binding}))};
+        std::vector<QTreeWidgetItem*> callers{tvEvenements->Add(
+            top, ActionText(action), Listed({first.component, first.eventName, first.handler, first.binding}))};
         for (const TJournalRun& run : action.runs) {
             callers.resize(size_t(run.depth) + 1);
             const int index = Listed({run.component, run.eventName, run.handler, run.binding});
@@ -209,8 +211,9 @@ void TfrmCode::ShowBoundHandlers(const std::vector<const TEventBase*>& focused)
     QTreeWidgetItem* top = tvEvenements->Add(nullptr, QStringLiteral("Gestionnaires de %1").arg(component));
     for (const TEventBase* event : focused) {
         const TListedHandler handler{component, event->Name(), event->HandlerName(), event->BindingPlace()};
-        tvEvenements->Add(top, QStringLiteral("%1.%2 → %3").arg(component, QLatin1String(event->Name()), FromName(handler.handler)),
-                          Listed(handler));
+        tvEvenements->Add(
+            top, QStringLiteral("%1.%2 → %3").arg(component, QLatin1String(event->Name()), FromName(handler.handler)),
+            Listed(handler));
     }
 }
 

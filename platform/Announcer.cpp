@@ -4,10 +4,10 @@
 #include "TextRules.h"
 
 #include <QAccessible>
-#include <algorithm>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <vector>
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "Actions.h"
 #include "Announcer.h"
-#include "Hints.h"
 #include "Controls.h"
+#include "Hints.h"
 #include "TextRules.h"
 
 #include <QApplication>
@@ -143,8 +143,8 @@ void TStatusBar::SetAutoHint(bool autoHint)
 {
     disconnect(autoHint_);
     if (autoHint)
-        autoHint_ = connect(&HintFlow(), &THintFlow::HintChanged, this,
-                            [this](const QString& hint) { SetPanelText(0, hint); });
+        autoHint_ =
+            connect(&HintFlow(), &THintFlow::HintChanged, this, [this](const QString& hint) { SetPanelText(0, hint); });
 }
 
 void TStatusBar::SetSizeGrip(bool visible)

@@ -28,11 +28,11 @@ struct TJournalRun {
     TSourcePlace binding;
     const char* const* parameters = nullptr;  // the handler's parameter names
     int parameterCount = 0;
-    int depth = 0;             // 0 for a run that no other run caused
-    int count = 0;             // runs merged into this row
-    TRunArguments arguments;   // what the last of them received
-    QString error;             // the error that escaped the last of them
-    bool ended = false;        // the last of them has returned
+    int depth = 0;            // 0 for a run that no other run caused
+    int count = 0;            // runs merged into this row
+    TRunArguments arguments;  // what the last of them received
+    QString error;            // the error that escaped the last of them
+    bool ended = false;       // the last of them has returned
 };
 
 struct TJournalAction {
@@ -40,8 +40,8 @@ struct TJournalAction {
     TUserInput input;
     int count = 0;  // identical actions merged into this one
     std::chrono::system_clock::time_point lastRun;
-    long sequence = 0;  // rises with every action: orders them
-    bool going = false;  // a modal window it opened is still open
+    long sequence = 0;              // rises with every action: orders them
+    bool going = false;             // a modal window it opened is still open
     std::vector<TJournalRun> runs;  // in the order they started
     int runsLeftOut = 0;            // runs past RunCapacity, only counted
     QString error;                  // the error the action ended in, if any

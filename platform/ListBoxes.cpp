@@ -1,7 +1,7 @@
 #include "ListBoxes.h"
 
-#include "Dispatch.h"
 #include "Announcer.h"
+#include "Dispatch.h"
 
 #include <QMouseEvent>
 

@@ -49,7 +49,7 @@ struct TRun {
     const TRun* parent = nullptr;  // the run whose handler caused this one
     long action = 0;               // the action it belongs to, a number that rises
     bool byUser = false;
-    TUserInput input;              // the user's input that started the action
+    TUserInput input;  // the user's input that started the action
     TRunArguments arguments;
     const QString* error = nullptr;  // when it has ended: the error that escaped it, if any
 };

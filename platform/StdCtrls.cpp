@@ -1,7 +1,7 @@
 #include "StdCtrls.h"
 
-#include "Dispatch.h"
 #include "Announcer.h"
+#include "Dispatch.h"
 
 #include <QKeyEvent>
 #include <QShortcut>

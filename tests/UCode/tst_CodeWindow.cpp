@@ -289,8 +289,10 @@ private slots:
                 QCOMPARE(byKey.depth, byMouse.depth);
                 for (int argument : {0, 1, 4, 5})  // Sender, Source, State, Accept
                     if (argument < byKey.parameterCount)
-                        QCOMPARE(byKey.arguments[size_t(argument)].component + QString::number(byKey.arguments[size_t(argument)].number),
-                                 byMouse.arguments[size_t(argument)].component + QString::number(byMouse.arguments[size_t(argument)].number));
+                        QCOMPARE(byKey.arguments[size_t(argument)].component +
+                                     QString::number(byKey.arguments[size_t(argument)].number),
+                                 byMouse.arguments[size_t(argument)].component +
+                                     QString::number(byMouse.arguments[size_t(argument)].number));
             }
             // A move drops at the end of the other list.
             const QPoint end = Frame()->lsArrivee->viewport()->rect().bottomLeft();

@@ -3,8 +3,8 @@
 
 #include "Answers.h"
 #include "Application.h"
-#include "Hints.h"
 #include "Forms.h"
+#include "Hints.h"
 #include "Settle.h"
 #include "StdCtrls.h"
 #include "TestRegistry.h"

@@ -190,8 +190,9 @@ QString Invariants::CodeWindow()
 QString Invariants::CodeWindowOpened() const
 {
     const TfrmCode::TListedHandler* selected = frmCode->SelectedHandler();
-    const QString shown = selected ? QStringLiteral("%1.%2").arg(selected->component, QLatin1String(selected->eventName))
-                                   : QStringLiteral("nothing");
+    const QString shown = selected
+                              ? QStringLiteral("%1.%2").arg(selected->component, QLatin1String(selected->eventName))
+                              : QStringLiteral("nothing");
     if (const TJournalAction* latest = EventJournal().LatestUsersAction()) {
         const TJournalRun& first = latest->runs.front();
         if (!selected || selected->component != first.component || selected->handler != first.handler ||
@@ -201,7 +202,8 @@ QString Invariants::CodeWindowOpened() const
         return {};
     }
     const QTreeWidgetItem* item = frmCode->tvEvenements->currentItem();
-    if (selected && !(item && item->parent() && item->parent()->text(0).startsWith(QStringLiteral("Gestionnaires de "))))
+    if (selected &&
+        !(item && item->parent() && item->parent()->text(0).startsWith(QStringLiteral("Gestionnaires de "))))
         return QStringLiteral("code window: opened on %1 with no action of the user's yet").arg(shown);
     return {};
 }
