@@ -127,6 +127,19 @@ private slots:
         QCOMPARE(spoken, QStringList{QStringLiteral("le 28 février de l'an passé")});
     }
 
+    // Two controls show a result each: both are spoken, in the order shown,
+    // a sentence each; a control's earlier result gives way to its last.
+    void twoControlsResultsMakeOneMessage()
+    {
+        Click([&] {
+            window->sentence->SetCaption(QStringLiteral("Le jour tiré au sort est le Samedi"));
+            window->status->SetPanelText(1, QStringLiteral("Week-end !"));
+            window->sentence->SetCaption(QStringLiteral("Le jour tiré au sort est le Samedi, c'est le weekend"));
+        });
+        QCOMPARE(spoken,
+                 QStringList{QStringLiteral("Le jour tiré au sort est le Samedi, c'est le weekend. Week-end !")});
+    }
+
     void aRepeatedResultIsSpokenAgain()
     {
         for (int i = 0; i < 2; ++i)
