@@ -4,6 +4,38 @@
 #include "Dispatch.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// The style marks the item under the cursor with a tinted frame that reads
+// as a selection. A list box marks it with a dotted frame only, so an item
+// that is current but not selected never looks selected.
+class FocusFrameDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool frameOnly =
+            option.state.testFlag(QStyle::State_HasFocus) && !option.state.testFlag(QStyle::State_Selected);
+        if (!frameOnly) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, plain, index);
+        painter->save();
+        painter->setPen(QPen(option.palette.color(QPalette::Text), 1, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+};
+
+}  // namespace
 
 TListBox::TListBox(QWidget* parent) : QListWidget(parent), TDragControl(this)
 {
@@ -11,6 +43,7 @@ TListBox::TListBox(QWidget* parent) : QListWidget(parent), TDragControl(this)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setTextElideMode(Qt::ElideNone);  // a long item is cut at the edge
+    setItemDelegate(new FocusFrameDelegate(this));
 }
 
 int TListBox::ItemIndex() const

@@ -204,6 +204,12 @@ private slots:
         QCOMPARE(source->ItemIndex(), -1);
         QCOMPARE(source->currentRow(), 1);  // now "trois", not selected
         QCOMPARE(QApplication::focusWidget(), source);
+        // Nor does it look selected: the row keeps the list's own background.
+        const QRect row = source->visualItemRect(source->item(1));
+        const QImage drawn = source->viewport()->grab().toImage();
+        const QPoint inside(row.right() - 4, row.center().y());
+        QCOMPARE(QColor(drawn.pixel(inside * drawn.devicePixelRatio())).name(),
+                 source->palette().color(QPalette::Base).name());
     }
 
     // What a drop would refuse, a move refuses: the other list is asked first.
