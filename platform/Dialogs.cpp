@@ -45,7 +45,7 @@ void ShowMessageBox(const MessageBoxRequest& request)
     }
     CentredMessageBox box(request.icon, request.caption, request.text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
-    const TNestedLoop input;
+    const TNestedLoop newInput;  // what runs in the dialog is no child of the caller
     box.exec();
 }
 

@@ -42,7 +42,7 @@ bool TOpenDialog::Execute()
     if (!FileName.isEmpty())
         dialog.selectFile(FileName);
 
-    const TNestedLoop input;
+    const TNestedLoop newInput;  // what runs in the dialog is no child of the caller
     const bool accepted = openHook ? openHook(dialog) : dialog.exec() == QDialog::Accepted;
     if (!accepted || dialog.selectedFiles().isEmpty())
         return false;
@@ -61,7 +61,7 @@ void TFontDialog::SetHook(Hook hook)
 bool TFontDialog::Execute()
 {
     TFontChooser dialog(Font, QApplication::activeWindow());
-    const TNestedLoop input;
+    const TNestedLoop newInput;  // what runs in the dialog is no child of the caller
     const bool accepted = fontHook ? fontHook(dialog) : dialog.exec() == QDialog::Accepted;
     if (accepted)
         Font = ApplyFontChoice(Font, dialog.Offered(), dialog.Choice());

@@ -149,7 +149,7 @@ int TForm::ShowModal()
     modalLoop_ = &loop;
     modalResult_ = mrNone;
     {
-        const TNestedLoop input;
+        const TNestedLoop newInput;  // what runs in the window is no child of the caller
         while (modalResult_ == mrNone && !(host && host->Terminated()))
             loop.exec(QEventLoop::DialogExec);
     }
