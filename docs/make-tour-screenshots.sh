@@ -4,9 +4,12 @@
 # scratch home), drives it from the keyboard as the tour does, and writes one
 # PNG a stop, each of one window with openbox's frame. It writes nothing but
 # those files in OUTPUT_FOLDER, and fails when a stop's window never shows.
+# Controls are found by their role and name, as a screen reader finds them
+# (tests/common/desktop/controls.py), never by counting or by pixels.
 # Usage: make-tour-screenshots.sh PROGRAM OUTPUT_FOLDER
 #   bash docs/make-tour-screenshots.sh build/tablorama docs/tour
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 
 if [ "${1:-}" != --in-session ]; then
     if [ $# -ne 2 ]; then
@@ -15,7 +18,6 @@ if [ "${1:-}" != --in-session ]; then
     fi
     [ -x "$1" ] || { echo "$0: $1 is no program" >&2; exit 2; }
     [ -d "$2" ] || { echo "$0: no folder $2" >&2; exit 2; }
-    here=$(cd "$(dirname "$0")" && pwd)
     export DESKTOP_SESSION_LIMIT=${DESKTOP_SESSION_LIMIT:-150}
     exec bash "$here/../tests/desktop/session.sh" bash "$here/$(basename "$0")" --in-session \
         "$(realpath "$1")" "$(realpath "$2")"
@@ -69,6 +71,13 @@ keys() {
     xdotool key --delay 80 "$@"
 }
 
+# controls.py's commands on the program: centre, box, tab-to, then the
+# window's title, the control's role and its name.
+control() {
+    /usr/bin/python3 -B "$here/../tests/common/desktop/controls.py" "$1" "$pid" "${@:2}" ||
+        fail "no control $4 ($3) in $2 for $1"
+}
+
 # The frame openbox put around a window: its ancestor just below the root.
 frame_of() {
     local window=$1 parent root
@@ -101,7 +110,9 @@ sleep 0.5
 
 # The pointer rests on the "Géographie" toolbar button: its hint in the
 # status bar, its tooltip under it.
-xdotool mousemove --window "$main" 135 33
+button=$(control centre Tablorama "push button" "Géographie")
+# shellcheck disable=SC2086
+xdotool mousemove $button
 sleep 1.2
 shot "$main" main-window
 xdotool mousemove 1010 750  # off every window, so it names nothing
@@ -119,10 +130,16 @@ keys ctrl+o
 tab=$(window_titled frmOnglet)
 shot "$tab" tab-window
 
-# The focus is on "Test transtipage"; Tab goes round the page from there.
-keys space Tab Tab Tab
+# The window opens on "Test transtipage"; "Maroc" is added, then every
+# name turned to capitals.
+control tab-to frmOnglet "push button" "Test transtipage"
+keys space
+control tab-to frmOnglet "combo box" "Pays à ajouter"
 xdotool type --delay 80 "Ma"
-keys Tab space Tab space
+control tab-to frmOnglet "push button" "Ajouter"
+keys space
+control tab-to frmOnglet "push button" "MAJUSCULE"
+keys space
 shot "$tab" tab-geographie
 
 # A page's accelerator, as its underlined letter shows.
@@ -135,6 +152,7 @@ until_closed "$tab"
 # another page: here "Quel Jour ?".
 keys ctrl+l
 tab=$(window_titled frmOnglet)
+control tab-to frmOnglet "push button" "Quel Jour ?"
 keys space
 shot "$tab" tab-langage-pascal
 keys alt+F4
@@ -142,16 +160,26 @@ until_closed "$tab"
 
 keys ctrl+r
 tab=$(window_titled frmOnglet)
-# No key drags: the mouse carries "Départ 1" over to the other list.
-xdotool mousemove --window "$tab" 120 98 mousedown 1
-for x in 140 200 260 320 350; do
-    xdotool mousemove --window "$tab" "$x" 140
+# No key drags: the mouse carries "Départ 1" over to the other list, by
+# the middle of each list and of the frame's ground between them.
+item=$(control centre frmOnglet "list item" "Départ 1")
+left=$(control box frmOnglet list "Départ")
+right=$(control box frmOnglet list "Arrivée")
+read -r item_x item_y <<<"$item"
+read -r left_x left_y left_width left_height <<<"$left"
+read -r right_x _ right_width _ <<<"$right"
+middle_y=$((left_y + left_height / 2))
+between_x=$(((left_x + left_width + right_x) / 2))
+xdotool mousemove "$item_x" "$item_y" mousedown 1
+for x in $((left_x + left_width / 2)) $((left_x + left_width * 3 / 4)) "$between_x" \
+    $((right_x + right_width / 4)) $((right_x + right_width / 2)); do
+    xdotool mousemove "$x" "$middle_y"
     sleep 0.1
 done
 xdotool mouseup 1
 shot "$tab" tab-drag-and-drop
 # A click on the frame itself, between the lists.
-xdotool mousemove --window "$tab" 266 240 click 1
+xdotool mousemove "$between_x" "$middle_y" click 1
 box=$(window_titled Tablorama "$main")
 shot "$box" frame-message
 keys Return
@@ -164,13 +192,17 @@ until_closed "$tab"
 # "Gras", the page's first control; Tab goes down the page from there.
 keys ctrl+p
 tab=$(window_titled frmOnglet)
-keys space Tab Tab Tab Tab
+control tab-to frmOnglet "check box" "Gras"
+keys space
+control tab-to frmOnglet text "Texte à ajouter"
 xdotool type --delay 80 "Bonjour"
-keys Tab Tab Tab space
+control tab-to frmOnglet "push button" "Ajouter un element a la ListBox"
+keys space
 shot "$tab" tab-police
 
 # "Ajouter au memo" with no item of the list selected.
-keys Tab space
+control tab-to frmOnglet "push button" "Ajouter au memo"
+keys space
 box=$(window_titled Tablorama "$main")
 shot "$box" error-box
 keys Return
@@ -184,7 +216,8 @@ shot "$code_window" code-window
 keys Escape
 until_closed "$code_window"
 
-keys Tab Tab space
+control tab-to frmOnglet "push button" "Police"
+keys space
 font=$(window_titled Police)
 shot "$font" font-dialog
 keys Escape

@@ -170,5 +170,5 @@ private slots:
     }
 };
 
-TABLORAMA_TEST(AnnouncementsTest)
+TABLORAMA_DESKTOP_TEST(AnnouncementsTest)
 #include "tst_Announcements.moc"

@@ -5,23 +5,17 @@
 # runtime, temporary and working folders are empty folders of their own and
 # must stay empty; the trace must show no file created, changed or removed
 # anywhere, and no command run.
+# The buttons that open the dialogs are found by their names beforehand, in
+# a survey: the program run apart in a desktop session of its own, with an
+# accessibility bus, as a screen reader reads it.
 # Usage: writes_nothing.sh <program> <close_window>
 set -euo pipefail
-program=$(realpath "$1")
-close_window=$(realpath "$2")
+here=$(dirname "$(realpath "$0")")
 
-if [ -z "${WRITES_NOTHING_ON_XVFB:-}" ]; then
+if [ "${1:-}" != --survey ] && [ -z "${WRITES_NOTHING_ON_XVFB:-}" ]; then
     export WRITES_NOTHING_ON_XVFB=1
     exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
 fi
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-watched=(home config data cache state runtime tmp work)
-for folder in "${watched[@]}" input trace; do mkdir -p "$scratch/$folder"; done
-chmod 700 "$scratch/runtime"
-input="$scratch/input/texte.txt"
-printf 'premi\xe8re ligne\r\nseconde\nfin\0cach\xe9' > "$input"
 
 # To stderr, so that it shows also from within $(...).
 fail() {
@@ -29,13 +23,14 @@ fail() {
     exit 1
 }
 
-# The windows' titles, and where a page's top left corner is in the tab
-# window, below the tab bar: a page's controls are clicked from there.
+# The windows' titles, and the buttons of the "Police" page that open the
+# dialogs, by their names.
 main_title='Tablorama'
 tab_title='frmOnglet'
 font_title='Police'
 open_title='Ouvrir'
-page_left=2 page_top=57
+font_button='Police'
+open_button='Charger un fichier dans le memo'
 
 # A search dies of an X error when a window it looks at (a tooltip) goes
 # away meanwhile: it is tried again.
@@ -66,10 +61,12 @@ to_window() {
     xdotool windowfocus --sync "$window" "$@"
 }
 
-click_on_page() {
+# Clicks the tab window at "x y" within it.
+click_at() {
     local window
     window=$(window_of "$tab_title")
-    xdotool mousemove --window "$window" $((page_left + $1)) $((page_top + $2)) click 1
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$window" $1 click 1
 }
 
 close_tab_window() {
@@ -99,8 +96,8 @@ accept_typed_path() {
     fail "the window \"$open_title\" stayed open after four Returns"
 }
 
-font_dialog() { click_on_page 101 244; answer_dialog "$font_title" "$@"; }
-open_dialog() { click_on_page 100 204; answer_dialog "$open_title" "$@"; }
+font_dialog() { click_at "$font_at"; answer_dialog "$font_title" "$@"; }
+open_dialog() { click_at "$open_at"; answer_dialog "$open_title" "$@"; }
 
 session() {
     window_of "$main_title" >/dev/null
@@ -113,7 +110,7 @@ session() {
             font_dialog key Escape
             font_dialog key Return
             open_dialog key Escape
-            click_on_page 100 204
+            click_at "$open_at"
             to_window "$open_title" type --delay 5 "$input"  # type takes all the words after it
             accept_typed_path
         fi
@@ -122,10 +119,45 @@ session() {
     to_window "$main_title" key ctrl+q
 }
 
-# No session bus and no session manager, as on a bare X server: the program
-# must not start any. LeakSanitizer cannot work under strace.
+# The survey, run by session.sh: where each button named is within the tab
+# window, as "x y" a line. The session's X server, buses and folders are not
+# the traced session's, and end with it.
+if [ "${1:-}" = --survey ]; then
+    program=$2
+    shift 2
+    "$program" >/dev/null 2>&1 &
+    surveyed=$!
+    to_window "$main_title" key ctrl+p
+    read -r left top < <(xwininfo -id "$(window_of "$tab_title")" |
+        awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { print x, $4 }')
+    for button in "$@"; do
+        centre=$(/usr/bin/python3 -B "$here/../common/desktop/controls.py" \
+            centre "$surveyed" "$tab_title" "push button" "$button")
+        read -r x y <<<"$centre"
+        echo "$((x - left)) $((y - top))"
+    done
+    exit 0
+fi
+
+program=$(realpath "$1")
+close_window=$(realpath "$2")
+places=$(bash "$here/../desktop/session.sh" bash "$here/writes_nothing.sh" --survey "$program" \
+    "$font_button" "$open_button") || fail "the survey did not find the buttons \"$font_button\", \"$open_button\""
+{ read -r font_at; read -r open_at; } <<<"$places"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+watched=(home config data cache state runtime tmp work)
+for folder in "${watched[@]}" input trace; do mkdir -p "$scratch/$folder"; done
+chmod 700 "$scratch/runtime"
+input="$scratch/input/texte.txt"
+printf 'premi\xe8re ligne\r\nseconde\nfin\0cach\xe9' > "$input"
+
+# No session bus, no accessibility bus and no session manager, as on a bare X
+# server: the program must not start any. LeakSanitizer cannot work under
+# strace.
 cd "$scratch/work"
-env -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS -u SESSION_MANAGER \
+env -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS -u SESSION_MANAGER \
     HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" \
     XDG_CACHE_HOME="$scratch/cache" XDG_STATE_HOME="$scratch/state" XDG_RUNTIME_DIR="$scratch/runtime" \
     TMPDIR="$scratch/tmp" ASAN_OPTIONS="detect_leaks=0" \

@@ -182,5 +182,5 @@ private slots:
     }
 };
 
-TABLORAMA_TEST(AnnouncerTest)
+TABLORAMA_DESKTOP_TEST(AnnouncerTest)
 #include "tst_Announcer.moc"

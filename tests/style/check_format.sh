@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Every C++ source of the repository is laid out as its .clang-format says.
+# Every C++ source of the repository, committed or not (ignored files
+# aside), is laid out as its .clang-format says.
 # Usage: check_format.sh SOURCE_ROOT
 set -euo pipefail
 cd "$1"
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    mapfile -t files < <(git ls-files '*.cpp' '*.h')
+    # New files too, before they are committed; not those deleted since.
+    mapfile -t listed < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
+    files=()
+    for file in "${listed[@]}"; do
+        [ ! -f "$file" ] || files+=("$file")
+    done
 else
     # An unpacked copy: every source outside the build folders.
     mapfile -t files < <(find . -name 'build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print | sort)

@@ -19,3 +19,8 @@ struct Registration {
 #define TABLORAMA_TEST(Class)                                            \
     static const TestRegistry::Registration registration_##Class(#Class, \
                                                                  [] { return std::unique_ptr<QObject>(new Class); });
+
+// A class that reads what Qt tells a screen reader's bridge, which the
+// offscreen platform lacks: tests/CMakeLists.txt runs it in a desktop
+// session instead, and only where the desktop tier runs.
+#define TABLORAMA_DESKTOP_TEST(Class) TABLORAMA_TEST(Class)
