@@ -208,20 +208,23 @@ shot "$box" error-box
 keys Return
 until_closed "$box"
 
-# F1 with the focus still on "Ajouter au memo": its handler, preselected,
-# with the run that failed and its error; Escape gives the focus back.
+# "Police", then the style below the one the dialog opens on, "Gras"
+# (the window is bold since "Gras" was checked): "Gras italique", which
+# every face offers. OK sets the style boxes, so "Italique" runs its handler
+# under "Police"'s. F1 then opens the code window on that action.
+control tab-to frmOnglet "push button" "Police"
+keys space
+font=$(window_titled Police)
+shot "$font" font-dialog
+keys alt+y Down
+control tab-to Police "push button" "OK"
+keys space
+until_closed "$font"
 keys F1
 code_window=$(window_titled Code)
 shot "$code_window" code-window
 keys Escape
 until_closed "$code_window"
-
-control tab-to frmOnglet "push button" "Police"
-keys space
-font=$(window_titled Police)
-shot "$font" font-dialog
-keys Escape
-until_closed "$font"
 keys alt+F4
 until_closed "$tab"
 
