@@ -34,6 +34,14 @@ QString ReadText(const QString& fileName)
     return QString::fromUtf8(file.readAll());
 }
 
+// The tree's paths that end with path, "*" standing for any part of a name.
+QRegularExpression PathsEndingWith(const QString& path)
+{
+    QString pattern = QRegularExpression::escape(path);
+    pattern.replace(QStringLiteral("\\*"), QStringLiteral("[^/]*"));
+    return QRegularExpression(QStringLiteral("(^|/)%1$").arg(pattern));
+}
+
 // What declares name on a line, after its indentation, a template head or
 // an attribute.
 QRegularExpression DeclarationOf(const QString& name)
@@ -74,10 +82,52 @@ QList<QStringView> ScopeBody(const QStringList& lines, const QString& scope)
     return body;
 }
 
+// A name of code as a page cites it, and what finds it in a source: a
+// function's definition (FindFunction), or else a declaration, inside its
+// scope for a qualified name. A bare name also names a member defined
+// outside its class ("void TfrmOnglet::BuildLayout()" for `BuildLayout`),
+// so that a file of definitions holds the names of its members.
+class CodeName {
+public:
+    explicit CodeName(const QString& citation) : name_(citation)
+    {
+        for (const QString& call : {QStringLiteral("(...)"), QStringLiteral("()")})
+            if (name_.endsWith(call))
+                name_.chop(call.size());
+        const qsizetype scopeEnd = name_.lastIndexOf(QStringLiteral("::"));
+        if (scopeEnd >= 0)
+            scope_ = name_.left(scopeEnd).section(QStringLiteral("::"), -1);
+        declaration_ = DeclarationOf(scopeEnd < 0 ? name_ : name_.mid(scopeEnd + 2));
+        memberDefinition_.setPattern(
+            QStringLiteral(R"(^[A-Za-z_].*\w::%1\s*\()").arg(QRegularExpression::escape(name_)));
+    }
+
+    bool In(const QStringList& lines) const
+    {
+        if (FindFunction(lines, name_))
+            return true;
+        const auto declares = [&](QStringView line) { return declaration_.match(line).hasMatch(); };
+        if (!scope_.isEmpty())
+            return std::ranges::any_of(ScopeBody(lines, scope_), declares);
+        return std::ranges::any_of(
+            lines, [&](QStringView line) { return declares(line) || memberDefinition_.match(line).hasMatch(); });
+    }
+
+private:
+    QString name_;
+    QString scope_;
+    QRegularExpression declaration_;
+    QRegularExpression memberDefinition_;
+};
+
 // A span between backticks, or a link's target.
 struct Cited {
     QString text;
     int line = 0;  // from 1, where it starts
+    // A span's place in the page: from its opening backtick to just past
+    // its closing one.
+    qsizetype start = 0;
+    qsizetype end = 0;
 };
 
 bool IsFence(const QString& line)
@@ -93,7 +143,8 @@ QList<Cited> BacktickSpans(const QString& page)
     const QStringList lines = page.split(u'\n');
     bool inFence = false;
     Cited open;  // open.line is 0 while no span is open
-    for (int i = 0; i < lines.size(); ++i) {
+    qsizetype lineStart = 0;
+    for (int i = 0; i < lines.size(); lineStart += lines[i].size() + 1, ++i) {
         const QString& line = lines[i];
         if (IsFence(line)) {
             inFence = !inFence;
@@ -104,13 +155,16 @@ QList<Cited> BacktickSpans(const QString& page)
             continue;
         if (line.trimmed().isEmpty())
             open = {};
-        for (const QChar c : line) {
+        for (qsizetype column = 0; column < line.size(); ++column) {
+            const QChar c = line[column];
             if (c != u'`') {
                 if (open.line != 0)
                     open.text += c;
             } else if (open.line == 0) {
                 open.line = i + 1;
+                open.start = lineStart + column;
             } else {
+                open.end = lineStart + column + 1;
                 spans << open;
                 open = {};
             }
@@ -119,6 +173,141 @@ QList<Cited> BacktickSpans(const QString& page)
             open.text += u' ';
     }
     return spans;
+}
+
+bool CrossesBlankLine(QStringView between)
+{
+    static const QRegularExpression blank(QStringLiteral(R"(\n[ \t]*\n)"));
+    return blank.match(between).hasMatch();
+}
+
+// What may stand between two names of a list, or two files: "," "and"
+// "or", on one line or over a line break, not over a blank line.
+bool JoinsList(QStringView between)
+{
+    static const QRegularExpression joint(QStringLiteral(R"(^\s*(,|(,\s*)?(and|or))?\s*$)"));
+    return joint.match(between).hasMatch() && !CrossesBlankLine(between);
+}
+
+// What may stand between the last name of a list and the first file that
+// holds them: "(", ",", "in", "from", "is in".
+bool TiesToFile(QStringView between)
+{
+    static const QRegularExpression joint(QStringLiteral(R"(^\s*(\(|,|(,\s*)?((is|are)\s+)?(in|from))\s*$)"));
+    return joint.match(between).hasMatch() && !CrossesBlankLine(between);
+}
+
+// A name tied to the files said to hold it.
+struct Tie {
+    int name = 0;  // the index of its span
+    QStringList files;
+};
+
+bool IsCode(const Cited& span)
+{
+    return KindOf(span.text) == CitationKind::Code;
+}
+
+bool IsPath(const Cited& span)
+{
+    return KindOf(span.text) == CitationKind::Path;
+}
+
+// The names that the text ties to files: a list of names, then files.
+QList<Tie> TiesInText(const QString& page, const QList<Cited>& spans)
+{
+    const auto between = [&](int a, int b) {
+        return QStringView(page).mid(spans[a].end, spans[b].start - spans[a].end);
+    };
+    QList<Tie> ties;
+    for (int i = 0; i + 1 < spans.size(); ++i) {
+        if (!IsCode(spans[i]) || !IsPath(spans[i + 1]) || !TiesToFile(between(i, i + 1)))
+            continue;
+        QStringList files{spans[i + 1].text};
+        for (int k = i + 2; k < spans.size() && IsPath(spans[k]) && JoinsList(between(k - 1, k)); ++k)
+            files << spans[k].text;
+        for (int j = i; j >= 0 && IsCode(spans[j]); --j) {
+            ties << Tie{j, files};
+            if (j == 0 || !JoinsList(between(j - 1, j)))
+                break;
+        }
+    }
+    return ties;
+}
+
+// A cell of a table's row, from just past its "|" to the next.
+struct Cell {
+    qsizetype start = 0;
+    qsizetype end = 0;
+    QList<int> spans;
+};
+
+// The cells of the row on the page from start to end: split at each "|"
+// outside backticks.
+QList<Cell> CellsOf(const QString& page, qsizetype start, qsizetype end, const QList<Cited>& spans)
+{
+    QList<Cell> cells;
+    bool inSpan = false;
+    qsizetype cellStart = start;
+    for (qsizetype at = start; at < end; ++at) {
+        if (page[at] == u'`')
+            inSpan = !inSpan;
+        else if (page[at] == u'|' && !inSpan) {
+            cells << Cell{cellStart, at, {}};
+            cellStart = at + 1;
+        }
+    }
+    cells << Cell{cellStart, end, {}};
+    for (int i = 0; i < spans.size(); ++i)
+        for (Cell& cell : cells)
+            if (spans[i].start >= cell.start && spans[i].end <= cell.end)
+                cell.spans << i;
+    return cells;
+}
+
+// Whether a cell holds files and nothing else: paths joined by "," "and" "or".
+bool HoldsFilesAlone(const QString& page, const Cell& cell, const QList<Cited>& spans)
+{
+    if (cell.spans.isEmpty())
+        return false;
+    qsizetype from = cell.start;
+    for (const int i : cell.spans) {
+        const QStringView before = QStringView(page).mid(from, spans[i].start - from);
+        if (!IsPath(spans[i]) || !(from == cell.start ? before.trimmed().isEmpty() : JoinsList(before)))
+            return false;
+        from = spans[i].end;
+    }
+    return QStringView(page).mid(from, cell.end - from).trimmed().isEmpty();
+}
+
+// The names that a table's row ties to the files of its cells of files
+// alone, but for those that the text ties already.
+QList<Tie> TiesInTables(const QString& page, const QList<Cited>& spans, const QList<Tie>& inText)
+{
+    QList<Tie> ties;
+    qsizetype lineStart = 0;
+    for (const QString& line : page.split(u'\n')) {
+        const qsizetype start = lineStart;
+        lineStart += line.size() + 1;
+        if (!line.trimmed().startsWith(u'|'))
+            continue;
+        const QList<Cell> cells = CellsOf(page, start, start + line.size(), spans);
+        QStringList files;
+        QList<int> named;
+        for (const Cell& cell : cells) {
+            if (HoldsFilesAlone(page, cell, spans))
+                for (const int i : cell.spans)
+                    files << spans[i].text;
+            else
+                named << cell.spans;
+        }
+        if (files.isEmpty())
+            continue;
+        for (const int i : std::as_const(named))
+            if (IsCode(spans[i]) && std::ranges::none_of(inText, [i](const Tie& tie) { return tie.name == i; }))
+                ties << Tie{i, files};
+    }
+    return ties;
 }
 
 // The targets of links and images, outside fenced code blocks, but for
@@ -198,38 +387,65 @@ SourceTree::SourceTree(const QString& root) : root_(QDir(root).absolutePath())
             for (QDirIterator it(entry.filePath(), everything, QDirIterator::Subdirectories); it.hasNext();)
                 add(QFileInfo(it.next()));
     }
-    for (const QString& path : std::as_const(paths_))
+    for (const QString& path : std::as_const(paths_)) {
+        if (!path.endsWith(u".h") && !path.endsWith(u".cpp"))
+            continue;
+        sources_.insert(path, ReadText(top.filePath(path)).split(u'\n'));
         if (HoldsCitedCode(path))
-            codeFiles_ << ReadText(top.filePath(path)).split(u'\n');
+            codeFiles_ << path;
+    }
 }
 
 bool SourceTree::HasPath(const QString& path) const
 {
-    QString pattern = QRegularExpression::escape(path);
-    pattern.replace(QStringLiteral("\\*"), QStringLiteral("[^/]*"));
-    const QRegularExpression tail(QStringLiteral("(^|/)%1$").arg(pattern));
+    const QRegularExpression tail = PathsEndingWith(path);
     return std::ranges::any_of(paths_, [&](const QString& p) { return tail.match(p).hasMatch(); });
 }
 
 bool SourceTree::HasCode(const QString& citation) const
 {
-    QString name = citation;
-    for (const QString& call : {QStringLiteral("(...)"), QStringLiteral("()")})
-        if (name.endsWith(call))
-            name.chop(call.size());
-    for (const QStringList& lines : codeFiles_)
-        if (FindFunction(lines, name))
-            return true;
-    const qsizetype scopeEnd = name.lastIndexOf(QStringLiteral("::"));
-    const QString scope = scopeEnd < 0 ? QString() : name.left(scopeEnd).section(QStringLiteral("::"), -1);
-    const QRegularExpression declaration = DeclarationOf(scopeEnd < 0 ? name : name.mid(scopeEnd + 2));
-    const auto declares = [&](QStringView line) { return declaration.match(line).hasMatch(); };
-    for (const QStringList& lines : codeFiles_) {
-        if (scope.isEmpty() ? std::ranges::any_of(lines, declares)
-                            : std::ranges::any_of(ScopeBody(lines, scope), declares))
-            return true;
+    return HoldsCode(codeFiles_, citation);
+}
+
+bool SourceTree::HoldsCode(const QStringList& sources, const QString& citation) const
+{
+    const CodeName name(citation);
+    return std::ranges::any_of(sources, [&](const QString& path) { return name.In(sources_.value(path)); });
+}
+
+QStringList SourceTree::SourcesHolding(const QString& citation) const
+{
+    const CodeName name(citation);
+    QStringList holding;
+    for (const QString& path : codeFiles_)
+        if (name.In(sources_.value(path)))
+            holding << path;
+    return holding;
+}
+
+QStringList SourceTree::SourcesAt(const QString& path) const
+{
+    const QRegularExpression tail = PathsEndingWith(path);
+    QStringList sources;
+    const auto add = [&](const QString& source) {
+        if (sources_.contains(source) && !sources.contains(source))
+            sources << source;
+    };
+    for (const QString& p : paths_) {
+        if (!tail.match(p).hasMatch())
+            continue;
+        if (p.endsWith(u'/')) {
+            for (const QString& source : paths_)
+                if (source.startsWith(p))
+                    add(source);
+        } else if (sources_.contains(p)) {
+            add(p);
+            const QString base = p.left(p.lastIndexOf(u'.'));
+            add(base + QStringLiteral(".h"));
+            add(base + QStringLiteral(".cpp"));
+        }
     }
-    return false;
+    return sources;
 }
 
 QStringList StaleCitations(const QString& pageName, const QString& page, const SourceTree& tree, bool checkCode)
@@ -250,6 +466,26 @@ QStringList StaleCitations(const QString& pageName, const QString& page, const S
             break;
         case CitationKind::LeftOut:
             break;
+        }
+    }
+    if (checkCode) {
+        const QList<Cited> spans = BacktickSpans(page);
+        QList<Tie> ties = TiesInText(page, spans);
+        ties << TiesInTables(page, spans, ties);
+        for (const Tie& tie : std::as_const(ties)) {
+            const Cited& name = spans[tie.name];
+            QStringList sources;
+            for (const QString& file : tie.files)
+                sources << tree.SourcesAt(file);
+            // A name the sources lack is said above; a file that is no C++ source ties nothing.
+            if (sources.isEmpty() || !tree.HasCode(name.text) || tree.HoldsCode(sources, name.text))
+                continue;
+            QStringList cited;
+            for (const QString& file : tie.files)
+                cited << u'`' + file + u'`';
+            complain(name, QStringLiteral("`%1` is not in %2 but in %3")
+                               .arg(name.text, cited.join(QStringLiteral(", ")),
+                                    tree.SourcesHolding(name.text).join(QStringLiteral(", "))));
         }
     }
     const QDir pageFolder = QFileInfo(QDir(tree.Root()).filePath(pageName)).dir();

@@ -15,17 +15,30 @@
 //   `Scope::Name` is a function the locator finds (FindFunction), or else a
 //   member declared inside class, struct or namespace Scope: a field, a
 //   signal, a function defined in the class body. A bare `Name` is a function
-//   the locator finds, or else any declaration of it: class, struct, enum,
-//   namespace, type alias, macro, variable, constant, field, function.
+//   the locator finds, a member defined outside its class, or else any
+//   declaration of it: class, struct, enum, namespace, type alias, macro,
+//   variable, constant, field, function.
 //   Names that are not the code's are left out: Qt's (`QObject`, `Qt6::Svg`),
 //   and names holding "_", which the code's own never do: build targets, test
 //   programs, environment variables (`tst_UOnglet`, `LC_TIME`).
 // - Left out otherwise: CTest names (`docs.CitationsTest`), fragments with
 //   spaces or operators, calls with arguments, keys (`Ctrl+Q`; the pages write keys as <kbd>Ctrl+Q</kbd>),
 //   shell commands, quoted texts, `<placeholders>`.
+// A name tied to a file must be in that file. A header and its source are
+// one place (X.h with X.cpp), a folder stands for its sources, a pattern for
+// the sources it matches; a file that is no C++ source ties nothing. A page
+// ties names to files in two ways:
+// - In the text: names joined by "," "and" "or", then "(", ",", "in",
+//   "from" or "is in" before files joined the same way:
+//   "`TListBox::MoveSelectedItem` (`platform/ListBoxes.cpp`)",
+//   "`Randomize` and `Random` from `platform/Random.cpp`". Any other word,
+//   an arrow or a table's "|" between two names ends the list.
+// - In a table: a cell of files alone ties the names of the row's other
+//   cells that the text does not tie already.
 // Links and images, [text](target), must lead to a file of the tree, and a
 // "#anchor" to a heading of that page.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -41,11 +54,19 @@ public:
     const QString& Root() const { return root_; }
     bool HasPath(const QString& path) const;
     bool HasCode(const QString& citation) const;
+    // The C++ sources that a path cited as a name's place stands for: the
+    // file and its companion, or every source of a folder or a pattern.
+    QStringList SourcesAt(const QString& path) const;
+    // Whether one of those sources holds the name.
+    bool HoldsCode(const QStringList& sources, const QString& citation) const;
+    // The sources that code citations may name which hold it.
+    QStringList SourcesHolding(const QString& citation) const;
 
 private:
     QString root_;
-    QStringList paths_;             // from the root; a folder's ends with "/"
-    QList<QStringList> codeFiles_;  // the lines of each source the code citations may name
+    QStringList paths_;                    // from the root; a folder's ends with "/"
+    QHash<QString, QStringList> sources_;  // the lines of every C++ source, by path
+    QStringList codeFiles_;                // the sources the code citations may name
 };
 
 // Every citation of the page that the tree no longer holds, each as

@@ -44,6 +44,15 @@ void TForm::closeEvent(QCloseEvent* event)
     Hide(event);
 }
 )"},
+    {"platform/ListBoxes.cpp", R"(void TListBox::MoveSelectedItem()
+{
+}
+)"},
+    {"platform/DragDrop.cpp", R"(bool DropOn(QWidget* target)
+{
+    return target;
+}
+)"},
     {"UOnglet/Onglet.cpp", R"(void TfrmOnglet::btnMemoClick(TObject*)
 {
     return Refresh();
@@ -128,6 +137,7 @@ private slots:
         QTest::newRow("field")                        << "TForm::PopupMenu"         << true;
         QTest::newRow("signal")                       << "TForm::HintChanged"       << true;
         QTest::newRow("bare field")                   << "PopupMenu"                << true;
+        QTest::newRow("bare member defined outside")  << "closeEvent"               << true;
         QTest::newRow("class")                        << "TForm"                    << true;
         QTest::newRow("enum")                         << "TDragMode"                << true;
         QTest::newRow("type alias")                   << "TNotifyEvent"             << true;
@@ -180,6 +190,52 @@ private slots:
             QStringLiteral("docs/page.md:10: the link to #no-section leads to no heading"),
             QStringLiteral("docs/page.md:11: the link to gone.md leads to no file"),
         };
+        QCOMPARE(StaleCitations(QStringLiteral("docs/page.md"), page, *fixture_, true), expected);
+    }
+
+    // A name tied to a file must be in it: each way a page ties one, and
+    // what ends a list of names or ties nothing.
+    void namesAreInTheirFiles_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("expected");
+        const auto notIn = [](const char* name, const char* files, const char* holder) {
+            return QStringList{QStringLiteral("docs/page.md:1: `%1` is not in %2 but in %3")
+                                   .arg(QString::fromUtf8(name), QString::fromUtf8(files), QString::fromUtf8(holder))};
+        };
+        const char* memo = "TfrmOnglet::btnMemoClick";
+        const char* move = "TListBox::MoveSelectedItem";
+        // clang-format off
+        QTest::newRow("in parentheses")            << "`TForm::closeEvent` (`platform/Forms.cpp`)."                      << QStringList{};
+        QTest::newRow("header and source as one")  << "`TForm::closeEvent` (`platform/Forms.h`)."                        << QStringList{};
+        QTest::newRow("wrong file, parentheses")   << "`TListBox::MoveSelectedItem` (`platform/DragDrop.cpp`)."          << notIn(move, "`platform/DragDrop.cpp`", "platform/ListBoxes.cpp");
+        QTest::newRow("wrong file, after a comma") << "(`TfrmOnglet::btnMemoClick`, `platform/Forms.cpp`)"               << notIn(memo, "`platform/Forms.cpp`", "UOnglet/Onglet.cpp");
+        QTest::newRow("each name of a list")       << "`TForm::closeEvent`, `DropOn` and `PopupMenu` in `Forms.h`"       << notIn("DropOn", "`Forms.h`", "platform/DragDrop.cpp");
+        QTest::newRow("from")                      << "`DropOn` from `platform/ListBoxes.cpp`"                           << notIn("DropOn", "`platform/ListBoxes.cpp`", "platform/DragDrop.cpp");
+        QTest::newRow("is in")                     << "`DropOn()` is in `platform/Forms.cpp`"                            << notIn("DropOn()", "`platform/Forms.cpp`", "platform/DragDrop.cpp");
+        QTest::newRow("one of the files")          << "`DropOn` (`platform/Forms.cpp`, `platform/DragDrop.cpp`)"         << QStringList{};
+        QTest::newRow("over a line break")         << "`DropOn`\n(`platform/Forms.cpp`)"                                 << notIn("DropOn", "`platform/Forms.cpp`", "platform/DragDrop.cpp");
+        QTest::newRow("not over a blank line")     << "`DropOn`,\n\n`platform/Forms.cpp` holds forms."                   << QStringList{};
+        QTest::newRow("blank line ends the list")  << "`DropOn`,\n\n`TForm` in `platform/Forms.h`"                      << QStringList{};
+        QTest::newRow("an arrow ends the list")    << "`DropOn` → `TForm::closeEvent`, `platform/Forms.cpp`"             << QStringList{};
+        QTest::newRow("a word ends the list")      << "`DropOn` calls `TForm::closeEvent` in `platform/Forms.cpp`"       << QStringList{};
+        QTest::newRow("a folder")                  << "`DropOn` in `UOnglet/`, `TfrmOnglet::btnMemoClick` in `UOnglet/`" << notIn("DropOn", "`UOnglet/`", "platform/DragDrop.cpp");
+        QTest::newRow("a pattern")                 << "`DropOn` in `UOnglet/*.cpp`, `TForm` in `platform/*.h`"           << notIn("DropOn", "`UOnglet/*.cpp`", "platform/DragDrop.cpp");
+        QTest::newRow("no source ties nothing")    << "`DropOn` in `docs/page.md`"                                       << QStringList{};
+        QTest::newRow("missing, said once")        << "`TGone` (`platform/Forms.cpp`)"                                   << QStringList{QStringLiteral("docs/page.md:1: `TGone` is no function or declaration of the sources")};
+        QTest::newRow("a member where defined")    << "`closeEvent` in `platform/Forms.cpp`"                             << QStringList{};
+        QTest::newRow("a member, wrong file")      << "`MoveSelectedItem` in `platform/Forms.cpp`"                       << notIn("MoveSelectedItem", "`platform/Forms.cpp`", "platform/ListBoxes.cpp");
+        QTest::newRow("a cell of files")           << "| `Forms.h` | `TForm`, `BlockedByModalWindow` |"                 << QStringList{};
+        QTest::newRow("beside a cell of files")    << "| `Forms.h` | `TForm`, `DropOn` |"                                << notIn("DropOn", "`Forms.h`", "platform/DragDrop.cpp");
+        QTest::newRow("files in the last cell")    << "| `DropOn` asks, `TForm` shows | `Forms.cpp`, `Forms.h` |"        << notIn("DropOn", "`Forms.cpp`, `Forms.h`", "platform/DragDrop.cpp");
+        QTest::newRow("the text ties first")       << "| `Forms.h` | `TForm` (`DropOn` is in `DragDrop.cpp`) |"         << QStringList{};
+        QTest::newRow("a cell with words")         << "| `DropOn` | see `platform/Forms.cpp` |"                         << QStringList{};
+        // clang-format on
+    }
+    void namesAreInTheirFiles()
+    {
+        QFETCH(QString, page);
+        QFETCH(QStringList, expected);
         QCOMPARE(StaleCitations(QStringLiteral("docs/page.md"), page, *fixture_, true), expected);
     }
 
