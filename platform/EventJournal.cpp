@@ -81,6 +81,7 @@ void TEventJournal::Clear()
         slot.action.runs.clear();
         slot.openCount = 0;
     }
+    goingCount_ = 0;
     lastGoing_ = nullptr;
 }
 
@@ -100,9 +101,9 @@ TEventJournal::Slot* TEventJournal::Going(long id)
 {
     if (lastGoing_ && lastGoing_->id == id && lastGoing_->action.going)
         return lastGoing_;
-    for (Slot& slot : slots_)
-        if (slot.id == id && slot.action.going)
-            return lastGoing_ = &slot;
+    for (int i = 0; i < goingCount_; ++i)
+        if (going_[i]->id == id)
+            return lastGoing_ = going_[i];
     return nullptr;
 }
 
@@ -125,6 +126,7 @@ TEventJournal::Slot* TEventJournal::Open(const TRun& run)
     action.lastRun = std::chrono::system_clock::now();
     action.sequence = ++sequence_;
     action.going = true;
+    going_[goingCount_++] = slot;
     action.runs.clear();
     action.runsLeftOut = 0;
     action.error.clear();
@@ -209,6 +211,7 @@ void TEventJournal::ActionEnded(long action)
     slot->action.going = false;
     slot->openCount = 0;
     lastGoing_ = nullptr;
+    goingCount_ = int(std::remove(going_.begin(), going_.begin() + goingCount_, slot) - going_.begin());
     MergeWithEarlier(*slot);
 }
 

@@ -89,6 +89,10 @@ private:
     void MergeWithEarlier(Slot& slot);
 
     std::array<Slot, UserCapacity + ProgramCapacity + GoingCapacity> slots_;
+    // The slots of the actions going, so that finding one, or finding none
+    // for a run left out, scans these few rather than every slot.
+    std::array<Slot*, UserCapacity + ProgramCapacity + GoingCapacity> going_{};
+    int goingCount_ = 0;
     Slot* lastGoing_ = nullptr;
     long sequence_ = 0;
 };
