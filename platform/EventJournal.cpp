@@ -1,6 +1,7 @@
 #include "EventJournal.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -11,6 +12,20 @@ bool SameShape(const TJournalAction& a, const TJournalAction& b)
                       [](const TJournalRun& x, const TJournalRun& y) {
                           return x.event == y.event && x.handler.data() == y.handler.data() && x.depth == y.depth;
                       });
+}
+
+// What a run received, over what a row held. The values come first, the
+// empty ones after, so the copy stops where both are empty. Each is made
+// anew rather than assigned: QString's copy assignment is a call into Qt,
+// its copy constructor inline.
+void Keep(TRunArguments& held, const TRunArguments& received)
+{
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        if (held[i].kind == TRunValue::Kind::None && received[i].kind == TRunValue::Kind::None)
+            return;
+        std::destroy_at(&held[i]);
+        std::construct_at(&held[i], received[i]);
+    }
 }
 
 // A row for a run just started, copied from its event: names and places are
@@ -27,7 +42,7 @@ void Fill(TJournalRun& row, const TRun& run, int depth)
     row.parameterCount = event.ParameterCount();
     row.depth = depth;
     row.count = 1;
-    row.arguments = run.arguments;
+    Keep(row.arguments, run.arguments);
     row.error.clear();
     row.ended = false;
 }
@@ -170,7 +185,7 @@ void TEventJournal::RunStarted(const TRun& run)
         row = int(runs.size()) - 1;
         TJournalRun& merged = runs.back();
         ++merged.count;
-        merged.arguments = run.arguments;
+        Keep(merged.arguments, run.arguments);
         merged.ended = false;
     } else if (int(runs.size()) < RunCapacity) {
         row = int(runs.size());
@@ -192,7 +207,7 @@ void TEventJournal::RunEnded(const TRun& run)
     const int row = slot->openCount < MaxDepth ? slot->open[slot->openCount] : -1;
     if (row >= 0) {
         TJournalRun& ended = slot->action.runs[row];
-        ended.arguments = run.arguments;
+        Keep(ended.arguments, run.arguments);
         ended.ended = true;
         if (run.error)
             ended.error = *run.error;
