@@ -7,6 +7,9 @@ namespace {
 
 bool SameShape(const TJournalAction& a, const TJournalAction& b)
 {
+    // The first runs tell most actions apart, so they are compared first.
+    if (!a.runs.empty() && !b.runs.empty() && a.runs.front().event != b.runs.front().event)
+        return false;
     return a.byUser == b.byUser && a.input.kind == b.input.kind && a.input.key == b.input.key &&
            std::equal(a.runs.begin(), a.runs.end(), b.runs.begin(), b.runs.end(),
                       [](const TJournalRun& x, const TJournalRun& y) {
