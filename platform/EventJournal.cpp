@@ -100,6 +100,7 @@ void TEventJournal::Clear()
         slot.openCount = 0;
     }
     goingCount_ = 0;
+    held_ = {};
     lastGoing_ = nullptr;
 }
 
@@ -136,6 +137,8 @@ TEventJournal::Slot* TEventJournal::Open(const TRun& run)
     Slot* slot = FreeSlotFor(run.byUser);
     if (!slot)
         return nullptr;
+    if (slot->id == 0)
+        ++held_[run.byUser];
     slot->id = run.action;
     TJournalAction& action = slot->action;
     action.byUser = run.byUser;
@@ -156,23 +159,18 @@ TEventJournal::Slot* TEventJournal::Open(const TRun& run)
 // holds all it may.
 TEventJournal::Slot* TEventJournal::FreeSlotFor(bool byUser)
 {
-    int held = 0;
-    Slot* free = nullptr;
     Slot* oldest = nullptr;
-    for (Slot& slot : slots_) {
-        if (slot.id == 0) {
-            free = free ? free : &slot;
-            continue;
-        }
-        if (slot.action.byUser != byUser)
-            continue;
-        ++held;
-        if (!slot.action.going && (!oldest || slot.action.sequence < oldest->action.sequence))
-            oldest = &slot;
-    }
-    if (held >= (byUser ? UserCapacity : ProgramCapacity) && oldest)
+    if (held_[byUser] >= (byUser ? UserCapacity : ProgramCapacity))
+        for (Slot& slot : slots_)
+            if (slot.id != 0 && slot.action.byUser == byUser && !slot.action.going &&
+                (!oldest || slot.action.sequence < oldest->action.sequence))
+                oldest = &slot;
+    if (oldest)
         return oldest;
-    return free;
+    for (Slot& slot : slots_)
+        if (slot.id == 0)
+            return &slot;
+    return nullptr;
 }
 
 void TEventJournal::RunStarted(const TRun& run)
@@ -240,6 +238,7 @@ void TEventJournal::MergeWithEarlier(Slot& slot)
         if (&earlier != &slot && earlier.id != 0 && !earlier.action.going && SameShape(earlier.action, slot.action)) {
             slot.action.count += earlier.action.count;
             earlier.id = 0;
+            --held_[earlier.action.byUser];
             earlier.action.runs.clear();
             return;
         }

@@ -93,6 +93,9 @@ private:
     // for a run left out, scans these few rather than every slot.
     std::array<Slot*, UserCapacity + ProgramCapacity + GoingCapacity> going_{};
     int goingCount_ = 0;
+    // The slots holding an action, the program's and the user's: a kind
+    // that holds fewer than it may takes a free slot without a search.
+    std::array<int, 2> held_{};
     Slot* lastGoing_ = nullptr;
     long sequence_ = 0;
 };
