@@ -1,20 +1,44 @@
 #include "EventJournal.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 namespace {
 
+// Digest, below, folds in nothing that this does not compare.
 bool SameShape(const TJournalAction& a, const TJournalAction& b)
 {
-    // The first runs tell most actions apart, so they are compared first.
-    if (!a.runs.empty() && !b.runs.empty() && a.runs.front().event != b.runs.front().event)
-        return false;
     return a.byUser == b.byUser && a.input.kind == b.input.kind && a.input.key == b.input.key &&
            std::equal(a.runs.begin(), a.runs.end(), b.runs.begin(), b.runs.end(),
                       [](const TJournalRun& x, const TJournalRun& y) {
                           return x.event == y.event && x.handler.data() == y.handler.data() && x.depth == y.depth;
                       });
+}
+
+// A digest of what SameShape compares, folded in part by part as FNV-1a
+// does: equal shapes have equal digests.
+std::size_t Fold(std::size_t digest, std::uintptr_t part)
+{
+    return (digest ^ part) * 0x100000001b3;
+}
+
+std::size_t Fold(std::size_t digest, const TJournalRun& row)
+{
+    digest = Fold(digest, reinterpret_cast<std::uintptr_t>(row.event));
+    digest = Fold(digest, reinterpret_cast<std::uintptr_t>(row.handler.data()));
+    return Fold(digest, std::uintptr_t(row.depth));
+}
+
+std::size_t Digest(const TJournalAction& action)
+{
+    std::size_t digest = 0xcbf29ce484222325;
+    digest = Fold(digest, action.byUser);
+    digest = Fold(digest, std::uintptr_t(action.input.kind));
+    digest = Fold(digest, std::uintptr_t(action.input.key));
+    for (const TJournalRun& row : action.runs)
+        digest = Fold(digest, row);
+    return digest;
 }
 
 // What a run received, over what a row held. The values come first, the
@@ -151,6 +175,7 @@ TEventJournal::Slot* TEventJournal::Open(const TRun& run)
     action.runs.clear();
     action.runsLeftOut = 0;
     action.error.clear();
+    slot->shape = Digest(action);
     slot->openCount = 0;
     return lastGoing_ = slot;
 }
@@ -191,6 +216,7 @@ void TEventJournal::RunStarted(const TRun& run)
     } else if (int(runs.size()) < RunCapacity) {
         row = int(runs.size());
         Fill(runs.emplace_back(), run, depth);
+        slot->shape = Fold(slot->shape, runs.back());
     } else {
         ++slot->action.runsLeftOut;
     }
@@ -235,7 +261,8 @@ void TEventJournal::ActionEnded(long action)
 void TEventJournal::MergeWithEarlier(Slot& slot)
 {
     for (Slot& earlier : slots_)
-        if (&earlier != &slot && earlier.id != 0 && !earlier.action.going && SameShape(earlier.action, slot.action)) {
+        if (earlier.shape == slot.shape && &earlier != &slot && earlier.id != 0 && !earlier.action.going &&
+            SameShape(earlier.action, slot.action)) {
             slot.action.count += earlier.action.count;
             earlier.id = 0;
             --held_[earlier.action.byUser];
@@ -246,8 +273,14 @@ void TEventJournal::MergeWithEarlier(Slot& slot)
 
 void TEventJournal::EventGone(const TEventBase& event)
 {
-    for (Slot& slot : slots_)
+    for (Slot& slot : slots_) {
+        bool changed = false;
         for (TJournalRun& row : slot.action.runs)
-            if (row.event == &event)
+            if (row.event == &event) {
                 row.event = nullptr;
+                changed = true;
+            }
+        if (changed)
+            slot.shape = Digest(slot.action);
+    }
 }

@@ -78,6 +78,9 @@ private:
 
     struct Slot {
         long id = 0;  // the run context's action number; 0 when free
+        // A digest of the action's shape: actions whose digests differ
+        // differ in shape, so a merge compares whole shapes only when equal.
+        std::size_t shape = 0;
         TJournalAction action;
         std::array<int, MaxDepth> open{};  // the rows of the runs still going
         int openCount = 0;
