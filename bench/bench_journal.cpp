@@ -152,9 +152,9 @@ Result Measure(const Case& shown, int runs)
             dragOver.sender = sender;
             dragOver.x = i & 0xff;
             dragOver.y = 7;
+            const TDragOverEvent& handler = *dragOver.event;
             if (shown.bare)
-                static_cast<const TDragOverEvent&>(*dragOver.event)(sender, dragOver.source, dragOver.x,
-                                                                    dragOver.y, dsDragMove, dragOver.accept);
+                handler(sender, dragOver.source, dragOver.x, dragOver.y, dsDragMove, dragOver.accept);
             else
                 Dispatch([&dragOver] { dragOver(); });
             return;
