@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -185,11 +186,15 @@ TEventJournal::Slot* TEventJournal::Open(const TRun& run)
 TEventJournal::Slot* TEventJournal::FreeSlotFor(bool byUser)
 {
     Slot* oldest = nullptr;
-    if (held_[byUser] >= (byUser ? UserCapacity : ProgramCapacity))
+    if (held_[byUser] >= (byUser ? UserCapacity : ProgramCapacity)) {
+        long oldestSequence = std::numeric_limits<long>::max();
         for (Slot& slot : slots_)
-            if (slot.id != 0 && slot.action.byUser == byUser && !slot.action.going &&
-                (!oldest || slot.action.sequence < oldest->action.sequence))
+            if (slot.action.sequence < oldestSequence && slot.id != 0 && slot.action.byUser == byUser &&
+                !slot.action.going) {
                 oldest = &slot;
+                oldestSequence = slot.action.sequence;
+            }
+    }
     if (oldest)
         return oldest;
     for (Slot& slot : slots_)
