@@ -1,11 +1,13 @@
 // From a key to a window on the screen: F1 to the code window, in the main
 // window and in the tab window, next to Ctrl+O to the tab window. Each
 // showing is timed from the key press, sent the way the windowing system
-// sends it (shortcuts first), until the window has painted and the event
-// loop has come back from it. The first showing of a process is timed apart,
-// in fresh processes, since it is the one that reads the embedded sources
-// (the code window) or lays out and draws the pages for the first time (the
-// tab window); the later ones are medians. Beside the first, the part of it
+// sends it (shortcuts first), until the window has painted (the code window
+// its tree of actions) and the event loop has come back from it. The first
+// showing of a process is timed apart, in fresh processes, since it is the
+// one that reads the embedded sources (the code window) or lays out and
+// draws the pages for the first time (the tab window); the later ones are
+// medians. The code window is timed again with the journal full, its
+// heaviest tree. Beside the first, the part of it
 // until the window is told it shows: the handler's own work, before Qt's.
 // Goal: the code window shown in under 100 ms, the first time included.
 //
@@ -15,6 +17,7 @@
 // server between the key and the pixels.
 
 #include "Application.h"
+#include "EventJournal.h"
 #include "Median.h"
 #include "SourceFiles.h"
 #include "UCode/Code.h"
@@ -31,6 +34,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,9 +47,11 @@ constexpr double GoalMs = 100;
 // control of it, has painted and the loop next goes back to wait, and until
 // the window is told it shows (the handler's own work is done by then); then
 // closes the window, as its close box would, which ends its modal loop.
+// With a control named, the clock waits for that control to have painted:
+// the code window is read in its tree of actions.
 class ShowingClock : public QObject {
 public:
-    explicit ShowingClock(TForm* window) : window_(window)
+    explicit ShowingClock(TForm* window, QWidget* mustPaint = nullptr) : window_(window), mustPaint_(mustPaint)
     {
         qApp->installEventFilter(this);
         connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
@@ -70,7 +77,7 @@ private:
             shownMilliseconds_ = double(clock_.nsecsElapsed()) / 1e6;
         if (event->type() == QEvent::Paint && clock_.isValid() && milliseconds_ < 0)
             if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == window_)
-                painted_ = true;
+                painted_ = painted_ || !mustPaint_ || widget == mustPaint_ || mustPaint_->isAncestorOf(widget);
         return false;
     }
 
@@ -92,6 +99,7 @@ private:
     }
 
     TForm* window_;
+    QWidget* mustPaint_;
     QElapsedTimer clock_;
     bool painted_ = false;
     double milliseconds_ = -1;
@@ -119,7 +127,7 @@ double TimeShowing(ShowingClock& clock, TForm* shown, TForm* in, Qt::Key key, Qt
 // one line.
 void TimeShowings(TForm* shown, TForm* in, Qt::Key key, Qt::KeyboardModifiers modifiers, int later)
 {
-    ShowingClock clock(shown);
+    ShowingClock clock(shown, shown == frmCode ? frmCode->tvEvenements : nullptr);
     const double first = TimeShowing(clock, shown, in, key, modifiers);
     std::printf("%.2f %.2f", first, clock.ShownMilliseconds());
     for (int i = 0; i < later; ++i) {
@@ -128,8 +136,51 @@ void TimeShowings(TForm* shown, TForm* in, Qt::Key key, Qt::KeyboardModifiers mo
     }
 }
 
+// The journal as full as it gets, for the code window's heaviest tree: as
+// many actions of the user's as it holds, each with as many runs as it
+// keeps, each run after the first called from it.
+class FullJournal {
+public:
+    FullJournal()
+    {
+        const int count = TEventJournal::UserCapacity + TEventJournal::RunCapacity - 1;
+        for (int i = 0; i < count; ++i) {
+            owners_.push_back(std::make_unique<QObject>());
+            owners_.back()->setObjectName(QStringLiteral("btnRempli%1").arg(i));
+            events_.push_back(std::make_unique<TEvent<TNotifyEvent>>(owners_.back().get(), "OnClick"));
+            *events_.back() = Bind<&FullJournal::Click>(this);
+        }
+        for (int i = 0; i < TEventJournal::UserCapacity; ++i) {
+            const TInputScope input({TUserInput::Kind::Click, 0});
+            events_[std::size_t(i)]->Invoke(owners_[std::size_t(i)].get());
+        }
+        const std::vector<TJournalAction> held = EventJournal().Actions(true);
+        if (int(held.size()) != TEventJournal::UserCapacity ||
+            int(held.front().runs.size()) != TEventJournal::RunCapacity)
+            std::fprintf(stderr, "the journal holds %zu actions of the user's, the latest with %zu runs\n", held.size(),
+                         held.empty() ? std::size_t(0) : held.front().runs.size());
+    }
+
+private:
+    // An action's first run calls the others, which call none.
+    void Click(TObject*)
+    {
+        if (calling_)
+            return;
+        calling_ = true;
+        for (std::size_t i = TEventJournal::UserCapacity; i < events_.size(); ++i)
+            events_[i]->Invoke(owners_[i].get());
+        calling_ = false;
+    }
+
+    std::vector<std::unique_ptr<QObject>> owners_;
+    std::vector<std::unique_ptr<TEvent<TNotifyEvent>>> events_;
+    bool calling_ = false;
+};
+
 // One fresh process, as the program starts: "code" is F1 in the main window,
-// "code-tab" F1 in the tab window, "tab" Ctrl+O in the main window.
+// "code-full" the same with the journal full, "code-tab" F1 in the tab
+// window, "tab" Ctrl+O in the main window.
 int RunShowings(char** argv, const std::string& which, int later)
 {
     int ownPathOnly = 1;
@@ -143,9 +194,12 @@ int RunShowings(char** argv, const std::string& which, int later)
     }
     QTest::qWait(200);  // lets start-up's posted work and first timers run
 
+    std::optional<FullJournal> full;
+    if (which == "code-full")
+        full.emplace();
     if (which == "tab") {
         TimeShowings(frmOnglet, frmPrincipale, Qt::Key_O, Qt::ControlModifier, later);
-    } else if (which == "code") {
+    } else if (which == "code" || which == "code-full") {
         TimeShowings(frmCode, frmPrincipale, Qt::Key_F1, Qt::NoModifier, later);
     } else {
         // Inside the tab window's modal loop, once it is shown and settled.
@@ -232,9 +286,10 @@ int main(int argc, char** argv)
 
     const int processes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const int later = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
-    std::vector<Run> code, codeOverTab, tab;
+    std::vector<Run> code, codeFull, codeOverTab, tab;
     for (int i = 0; i < processes; ++i) {
         code.push_back(RunFreshProcess(argv[0], "code", later));
+        codeFull.push_back(RunFreshProcess(argv[0], "code-full", later));
         codeOverTab.push_back(RunFreshProcess(argv[0], "code-tab", later));
         tab.push_back(RunFreshProcess(argv[0], "tab", later));
     }
@@ -246,6 +301,7 @@ int main(int argc, char** argv)
     std::printf("%-30s %10s %10s %12s %10s %10s\n", "window", "first:med", "first:max", "(shown:med)", "later:med",
                 "later:max");
     Report("code window, F1 in main", code, true);
+    Report("the same, journal full", codeFull, true);
     Report("code window, F1 in tab window", codeOverTab, true);
     Report("tab window, Ctrl+O in main", tab, false);
     std::vector<double> sources;

@@ -10,8 +10,8 @@
 // windows' sizes. At the end, once measured, Qt's pixmap cache is emptied,
 // which tells how much of the heap that bounded cache held.
 // Goal: the resident memory grows by less than 1 MB after the warm-up.
-// At the start and the end, the event journal's own memory: the rows it
-// holds, its array of rows, and the heap blocks its rows' texts hold.
+// At the start and the end, the event journal's actions, the user's and the
+// program's, and the bytes it holds.
 //
 // Beside the memory, how long the event loop is kept from going back to wait,
 // by kind of action (the file loads into the memo a kind of their own): the
@@ -57,7 +57,6 @@
 #include <malloc.h>
 #include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 namespace {
@@ -191,21 +190,22 @@ void PrintDataTotals()
                 int(QApplication::allWidgets().size()));
 }
 
-// The journal's texts are the components' names, shared with the objects
-// while they live, and the errors' messages: each heap block is counted once,
-// at the size the allocator gave it.
+// The actions held and the bytes the journal counts as its own: a journal
+// that stays within its bounds holds no more at the end than its capacities
+// allow, however long the program ran.
 void PrintJournal(const char* when)
 {
-    std::vector<TJournalRow> rows = EventJournal().Rows();
-    std::set<const void*> blocks;
-    std::size_t textBytes = 0;
-    for (TJournalRow& row : rows)
-        for (QString* text : {&row.component, &row.error})
-            if (void* block = text->data_ptr().d_ptr(); block && blocks.insert(block).second)
-                textBytes += malloc_usable_size(block);
-    std::printf("Event journal %s: %zu of %d rows; array of rows %zu bytes, texts %zu bytes in %zu heap blocks\n", when,
-                rows.size(), TEventJournal::Capacity, sizeof(TJournalRow) * TEventJournal::Capacity, textBytes,
-                blocks.size());
+    std::size_t runs = 0;
+    std::size_t counts[2] = {0, 0};
+    for (const bool byUser : {true, false})
+        for (const TJournalAction& action : EventJournal().Actions(byUser)) {
+            ++counts[byUser ? 0 : 1];
+            runs += action.runs.size();
+        }
+    std::printf("Event journal %s: %zu of %d actions of the user's, %zu of %d of the program's, %zu runs; "
+                "%zu bytes\n",
+                when, counts[0], TEventJournal::UserCapacity, counts[1], TEventJournal::ProgramCapacity, runs,
+                EventJournal().Memory());
 }
 
 void PrintWarnings(const QMap<QString, int>& counts)

@@ -1,9 +1,13 @@
 #include "EventJournal.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <memory>
 
 namespace {
 
+// Digest, below, folds in nothing that this does not compare.
 bool SameShape(const TJournalAction& a, const TJournalAction& b)
 {
     return a.byUser == b.byUser && a.input.kind == b.input.kind && a.input.key == b.input.key &&
@@ -11,6 +15,45 @@ bool SameShape(const TJournalAction& a, const TJournalAction& b)
                       [](const TJournalRun& x, const TJournalRun& y) {
                           return x.event == y.event && x.handler.data() == y.handler.data() && x.depth == y.depth;
                       });
+}
+
+// A digest of what SameShape compares, folded in part by part as FNV-1a
+// does: equal shapes have equal digests.
+std::size_t Fold(std::size_t digest, std::uintptr_t part)
+{
+    return (digest ^ part) * 0x100000001b3;
+}
+
+std::size_t Fold(std::size_t digest, const TJournalRun& row)
+{
+    digest = Fold(digest, reinterpret_cast<std::uintptr_t>(row.event));
+    digest = Fold(digest, reinterpret_cast<std::uintptr_t>(row.handler.data()));
+    return Fold(digest, std::uintptr_t(row.depth));
+}
+
+std::size_t Digest(const TJournalAction& action)
+{
+    std::size_t digest = 0xcbf29ce484222325;
+    digest = Fold(digest, action.byUser);
+    digest = Fold(digest, std::uintptr_t(action.input.kind));
+    digest = Fold(digest, std::uintptr_t(action.input.key));
+    for (const TJournalRun& row : action.runs)
+        digest = Fold(digest, row);
+    return digest;
+}
+
+// What a run received, over what a row held. The values come first, the
+// empty ones after, so the copy stops where both are empty. Each is made
+// anew rather than assigned: QString's copy assignment is a call into Qt,
+// its copy constructor inline.
+void Keep(TRunArguments& held, const TRunArguments& received)
+{
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        if (held[i].kind == TRunValue::Kind::None && received[i].kind == TRunValue::Kind::None)
+            return;
+        std::destroy_at(&held[i]);
+        std::construct_at(&held[i], received[i]);
+    }
 }
 
 // A row for a run just started, copied from its event: names and places are
@@ -27,7 +70,7 @@ void Fill(TJournalRun& row, const TRun& run, int depth)
     row.parameterCount = event.ParameterCount();
     row.depth = depth;
     row.count = 1;
-    row.arguments = run.arguments;
+    Keep(row.arguments, run.arguments);
     row.error.clear();
     row.ended = false;
 }
@@ -81,6 +124,8 @@ void TEventJournal::Clear()
         slot.action.runs.clear();
         slot.openCount = 0;
     }
+    goingCount_ = 0;
+    held_ = {};
     lastGoing_ = nullptr;
 }
 
@@ -100,9 +145,9 @@ TEventJournal::Slot* TEventJournal::Going(long id)
 {
     if (lastGoing_ && lastGoing_->id == id && lastGoing_->action.going)
         return lastGoing_;
-    for (Slot& slot : slots_)
-        if (slot.id == id && slot.action.going)
-            return lastGoing_ = &slot;
+    for (int i = 0; i < goingCount_; ++i)
+        if (going_[i]->id == id)
+            return lastGoing_ = going_[i];
     return nullptr;
 }
 
@@ -117,6 +162,8 @@ TEventJournal::Slot* TEventJournal::Open(const TRun& run)
     Slot* slot = FreeSlotFor(run.byUser);
     if (!slot)
         return nullptr;
+    if (slot->id == 0)
+        ++held_[run.byUser];
     slot->id = run.action;
     TJournalAction& action = slot->action;
     action.byUser = run.byUser;
@@ -125,9 +172,11 @@ TEventJournal::Slot* TEventJournal::Open(const TRun& run)
     action.lastRun = std::chrono::system_clock::now();
     action.sequence = ++sequence_;
     action.going = true;
+    going_[goingCount_++] = slot;
     action.runs.clear();
     action.runsLeftOut = 0;
     action.error.clear();
+    slot->shape = Digest(action);
     slot->openCount = 0;
     return lastGoing_ = slot;
 }
@@ -136,23 +185,22 @@ TEventJournal::Slot* TEventJournal::Open(const TRun& run)
 // holds all it may.
 TEventJournal::Slot* TEventJournal::FreeSlotFor(bool byUser)
 {
-    int held = 0;
-    Slot* free = nullptr;
     Slot* oldest = nullptr;
-    for (Slot& slot : slots_) {
-        if (slot.id == 0) {
-            free = free ? free : &slot;
-            continue;
-        }
-        if (slot.action.byUser != byUser)
-            continue;
-        ++held;
-        if (!slot.action.going && (!oldest || slot.action.sequence < oldest->action.sequence))
-            oldest = &slot;
+    if (held_[byUser] >= (byUser ? UserCapacity : ProgramCapacity)) {
+        long oldestSequence = std::numeric_limits<long>::max();
+        for (Slot& slot : slots_)
+            if (slot.action.sequence < oldestSequence && slot.id != 0 && slot.action.byUser == byUser &&
+                !slot.action.going) {
+                oldest = &slot;
+                oldestSequence = slot.action.sequence;
+            }
     }
-    if (held >= (byUser ? UserCapacity : ProgramCapacity) && oldest)
+    if (oldest)
         return oldest;
-    return free;
+    for (Slot& slot : slots_)
+        if (slot.id == 0)
+            return &slot;
+    return nullptr;
 }
 
 void TEventJournal::RunStarted(const TRun& run)
@@ -168,11 +216,12 @@ void TEventJournal::RunStarted(const TRun& run)
         row = int(runs.size()) - 1;
         TJournalRun& merged = runs.back();
         ++merged.count;
-        merged.arguments = run.arguments;
+        Keep(merged.arguments, run.arguments);
         merged.ended = false;
     } else if (int(runs.size()) < RunCapacity) {
         row = int(runs.size());
         Fill(runs.emplace_back(), run, depth);
+        slot->shape = Fold(slot->shape, runs.back());
     } else {
         ++slot->action.runsLeftOut;
     }
@@ -190,7 +239,7 @@ void TEventJournal::RunEnded(const TRun& run)
     const int row = slot->openCount < MaxDepth ? slot->open[slot->openCount] : -1;
     if (row >= 0) {
         TJournalRun& ended = slot->action.runs[row];
-        ended.arguments = run.arguments;
+        Keep(ended.arguments, run.arguments);
         ended.ended = true;
         if (run.error)
             ended.error = *run.error;
@@ -209,6 +258,7 @@ void TEventJournal::ActionEnded(long action)
     slot->action.going = false;
     slot->openCount = 0;
     lastGoing_ = nullptr;
+    goingCount_ = int(std::remove(going_.begin(), going_.begin() + goingCount_, slot) - going_.begin());
     MergeWithEarlier(*slot);
 }
 
@@ -216,9 +266,11 @@ void TEventJournal::ActionEnded(long action)
 void TEventJournal::MergeWithEarlier(Slot& slot)
 {
     for (Slot& earlier : slots_)
-        if (&earlier != &slot && earlier.id != 0 && !earlier.action.going && SameShape(earlier.action, slot.action)) {
+        if (earlier.shape == slot.shape && &earlier != &slot && earlier.id != 0 && !earlier.action.going &&
+            SameShape(earlier.action, slot.action)) {
             slot.action.count += earlier.action.count;
             earlier.id = 0;
+            --held_[earlier.action.byUser];
             earlier.action.runs.clear();
             return;
         }
@@ -226,8 +278,14 @@ void TEventJournal::MergeWithEarlier(Slot& slot)
 
 void TEventJournal::EventGone(const TEventBase& event)
 {
-    for (Slot& slot : slots_)
+    for (Slot& slot : slots_) {
+        bool changed = false;
         for (TJournalRun& row : slot.action.runs)
-            if (row.event == &event)
+            if (row.event == &event) {
                 row.event = nullptr;
+                changed = true;
+            }
+        if (changed)
+            slot.shape = Digest(slot.action);
+    }
 }

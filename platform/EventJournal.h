@@ -78,6 +78,9 @@ private:
 
     struct Slot {
         long id = 0;  // the run context's action number; 0 when free
+        // A digest of the action's shape: actions whose digests differ
+        // differ in shape, so a merge compares whole shapes only when equal.
+        std::size_t shape = 0;
         TJournalAction action;
         std::array<int, MaxDepth> open{};  // the rows of the runs still going
         int openCount = 0;
@@ -89,6 +92,13 @@ private:
     void MergeWithEarlier(Slot& slot);
 
     std::array<Slot, UserCapacity + ProgramCapacity + GoingCapacity> slots_;
+    // The slots of the actions going, so that finding one, or finding none
+    // for a run left out, scans these few rather than every slot.
+    std::array<Slot*, UserCapacity + ProgramCapacity + GoingCapacity> going_{};
+    int goingCount_ = 0;
+    // The slots holding an action, the program's and the user's: a kind
+    // that holds fewer than it may takes a free slot without a search.
+    std::array<int, 2> held_{};
     Slot* lastGoing_ = nullptr;
     long sequence_ = 0;
 };

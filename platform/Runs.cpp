@@ -92,13 +92,20 @@ bool RunningUsersAction()
 // A run called from another belongs to the caller's action. Otherwise it
 // joins the action an open scope gathers, or starts one of its own; the
 // program's runs always start their own.
+//
+// The run is made with its arguments: assigning them after would call into
+// Qt once a name.
 TRunScope::TRunScope(const TEventBase& event, TEventSource source, const TRunArguments& arguments)
+    : run_{.event = &event,
+           .parent = Here().current,
+           .action = 0,
+           .byUser = false,
+           .input = {},
+           .arguments = arguments,
+           .error = nullptr}
 {
     Context& context = Here();
     const bool byUser = source == TEventSource::User;
-    run_.event = &event;
-    run_.parent = context.current;
-    run_.arguments = arguments;
     if (run_.parent) {
         run_.action = run_.parent->action;
         run_.byUser = run_.parent->byUser;
