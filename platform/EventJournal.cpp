@@ -85,6 +85,7 @@ TEventJournal& EventJournal()
 
 TEventJournal::TEventJournal()
 {
+    Clear();
     AddRunObserver(this);
 }
 
@@ -119,10 +120,13 @@ const TJournalAction* TEventJournal::LatestUsersAction() const
 
 void TEventJournal::Clear()
 {
+    freeCount_ = 0;
     for (Slot& slot : slots_) {
         slot.id = 0;
         slot.action.runs.clear();
         slot.openCount = 0;
+        EndedOf(slot) = {};
+        free_[std::size_t(freeCount_++)] = &slot;
     }
     goingCount_ = 0;
     held_ = {};
@@ -164,6 +168,7 @@ TEventJournal::Slot* TEventJournal::Open(const TRun& run)
         return nullptr;
     if (slot->id == 0)
         ++held_[run.byUser];
+    EndedOf(*slot) = {};
     slot->id = run.action;
     TJournalAction& action = slot->action;
     action.byUser = run.byUser;
@@ -181,26 +186,34 @@ TEventJournal::Slot* TEventJournal::Open(const TRun& run)
     return lastGoing_ = slot;
 }
 
-// A free slot, or the least recent action of the same kind once that kind
-// holds all it may.
+// A free slot: there is one for each action going beyond the held ones.
+// Only when more are going than that does the least recent action give way.
 TEventJournal::Slot* TEventJournal::FreeSlotFor(bool byUser)
 {
-    Slot* oldest = nullptr;
-    if (held_[byUser] >= (byUser ? UserCapacity : ProgramCapacity)) {
-        long oldestSequence = std::numeric_limits<long>::max();
-        for (Slot& slot : slots_)
-            if (slot.action.sequence < oldestSequence && slot.id != 0 && slot.action.byUser == byUser &&
-                !slot.action.going) {
-                oldest = &slot;
-                oldestSequence = slot.action.sequence;
-            }
-    }
-    if (oldest)
-        return oldest;
-    for (Slot& slot : slots_)
-        if (slot.id == 0)
-            return &slot;
-    return nullptr;
+    if (freeCount_ > 0)
+        return free_[std::size_t(--freeCount_)];
+    return LeastRecent(byUser);
+}
+
+TEventJournal::Slot* TEventJournal::LeastRecent(bool byUser)
+{
+    int oldest = -1;
+    long oldestSequence = std::numeric_limits<long>::max();
+    for (int i = 0; i < SlotCount; ++i)
+        if (ended_[size_t(i)].byUser == int(byUser) && ended_[size_t(i)].sequence < oldestSequence) {
+            oldest = i;
+            oldestSequence = ended_[size_t(i)].sequence;
+        }
+    return oldest < 0 ? nullptr : &slots_[size_t(oldest)];
+}
+
+void TEventJournal::Free(Slot& slot)
+{
+    slot.id = 0;
+    --held_[slot.action.byUser];
+    slot.action.runs.clear();
+    EndedOf(slot) = {};
+    free_[std::size_t(freeCount_++)] = &slot;
 }
 
 void TEventJournal::RunStarted(const TRun& run)
@@ -259,21 +272,38 @@ void TEventJournal::ActionEnded(long action)
     slot->openCount = 0;
     lastGoing_ = nullptr;
     goingCount_ = int(std::remove(going_.begin(), going_.begin() + goingCount_, slot) - going_.begin());
-    MergeWithEarlier(*slot);
+    // A repeat takes its twin's place; a new action, once its kind is full,
+    // the least recent one's.
+    const bool merged = MergeWithEarlier(*slot);
+    EndedOf(*slot) = {slot->shape, slot->action.sequence, int(slot->action.byUser)};
+    if (merged)
+        return;
+    const bool byUser = slot->action.byUser;
+    if (held_[byUser] > (byUser ? UserCapacity : ProgramCapacity))
+        if (Slot* oldest = LeastRecent(byUser))
+            Free(*oldest);
 }
 
 // An action the same as one held takes its place, with its count.
-void TEventJournal::MergeWithEarlier(Slot& slot)
+bool TEventJournal::MergeWithEarlier(Slot& slot)
 {
-    for (Slot& earlier : slots_)
-        if (earlier.shape == slot.shape && &earlier != &slot && earlier.id != 0 && !earlier.action.going &&
-            SameShape(earlier.action, slot.action)) {
-            slot.action.count += earlier.action.count;
-            earlier.id = 0;
-            --held_[earlier.action.byUser];
-            earlier.action.runs.clear();
-            return;
-        }
+    const int byUser = slot.action.byUser;
+    const auto twin = [&](std::size_t i) {
+        return ended_[i].shape == slot.shape && ended_[i].byUser == byUser && SameShape(slots_[i].action, slot.action);
+    };
+    // A repeat most often repeats the latest action of its kind: the clock's tick, a button clicked again.
+    std::size_t found = latestEnded_[size_t(byUser)];
+    if (found >= ended_.size() || !twin(found)) {
+        found = 0;
+        while (found < ended_.size() && !twin(found))
+            ++found;
+    }
+    if (found < ended_.size()) {
+        slot.action.count += slots_[found].action.count;
+        Free(slots_[found]);
+    }
+    latestEnded_[size_t(byUser)] = std::size_t(&slot - slots_.data());
+    return found < ended_.size();
 }
 
 void TEventJournal::EventGone(const TEventBase& event)
@@ -285,7 +315,10 @@ void TEventJournal::EventGone(const TEventBase& event)
                 row.event = nullptr;
                 changed = true;
             }
-        if (changed)
+        if (changed) {
             slot.shape = Digest(slot.action);
+            if (EndedOf(slot).byUser >= 0)
+                EndedOf(slot).shape = slot.shape;
+        }
     }
 }

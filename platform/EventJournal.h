@@ -89,12 +89,31 @@ private:
     Slot* Going(long id);
     Slot* Open(const TRun& run);
     Slot* FreeSlotFor(bool byUser);
-    void MergeWithEarlier(Slot& slot);
+    Slot* LeastRecent(bool byUser);
+    void Free(Slot& slot);
+    bool MergeWithEarlier(Slot& slot);
 
-    std::array<Slot, UserCapacity + ProgramCapacity + GoingCapacity> slots_;
+    static constexpr int SlotCount = UserCapacity + ProgramCapacity + GoingCapacity;
+    std::array<Slot, SlotCount> slots_;
+    // Beside each slot, what a merge and an eviction look for, packed so
+    // that finding a twin or the least recent action reads little memory:
+    // the shape and sequence of an ended action, and whose it is (-1 for a
+    // slot free or going).
+    struct Ended {
+        std::size_t shape = 0;
+        long sequence = 0;
+        int byUser = -1;
+    };
+    std::array<Ended, SlotCount> ended_{};
+    Ended& EndedOf(const Slot& slot) { return ended_[std::size_t(&slot - slots_.data())]; }
+    // The latest action of each kind to end, where a repeat looks first.
+    std::array<std::size_t, 2> latestEnded_{SlotCount, SlotCount};
+    // The free slots, taken from the end.
+    std::array<Slot*, SlotCount> free_{};
+    int freeCount_ = 0;
     // The slots of the actions going, so that finding one, or finding none
     // for a run left out, scans these few rather than every slot.
-    std::array<Slot*, UserCapacity + ProgramCapacity + GoingCapacity> going_{};
+    std::array<Slot*, SlotCount> going_{};
     int goingCount_ = 0;
     // The slots holding an action, the program's and the user's: a kind
     // that holds fewer than it may takes a free slot without a search.

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -18,9 +19,11 @@ struct Context {
     std::vector<TRunObserver*> observers;
 };
 
+// Made before the program starts, so reaching it checks nothing.
+constinit Context context;
+
 Context& Here()
 {
-    static Context context;
     return context;
 }
 
@@ -95,13 +98,13 @@ bool RunningUsersAction()
 //
 // The run is made with its arguments: assigning them after would call into
 // Qt once a name.
-TRunScope::TRunScope(const TEventBase& event, TEventSource source, const TRunArguments& arguments)
+TRunScope::TRunScope(const TEventBase& event, TEventSource source, TRunArguments&& arguments)
     : run_{.event = &event,
            .parent = Here().current,
            .action = 0,
            .byUser = false,
            .input = {},
-           .arguments = arguments,
+           .arguments = std::move(arguments),
            .error = nullptr}
 {
     Context& context = Here();

@@ -78,7 +78,7 @@ bool RunningUsersAction();
 // One run of a handler: TEvent::Invoke makes one around each call.
 class TRunScope {
 public:
-    TRunScope(const TEventBase& event, TEventSource source, const TRunArguments& arguments);
+    TRunScope(const TEventBase& event, TEventSource source, TRunArguments&& arguments);
     TRunScope(const TRunScope&) = delete;
     TRunScope& operator=(const TRunScope&) = delete;
     ~TRunScope();

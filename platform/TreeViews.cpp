@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QScopedValueRollback>
+#include <QStyle>
 
 namespace {
 
@@ -17,8 +18,9 @@ TTreeView::TTreeView(QWidget* parent) : QTreeWidget(parent)
     setColumnCount(1);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformRowHeights(true);
-    // A long row scrolls sideways rather than losing its end.
-    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A long row scrolls sideways rather than losing its end: the column is
+    // as wide as the widest row, measured as rows are added. Qt's own
+    // fitting to contents lays out every row again each time.
     header()->setStretchLastSection(false);
     connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (!selectingFromCode_ && SelectedData() >= 0)
@@ -34,13 +36,26 @@ QTreeWidgetItem* TTreeView::Add(QTreeWidgetItem* parent, const QString& text, in
     if (data < 0)
         item->setFlags(Qt::ItemIsEnabled);
     item->setExpanded(true);
+    FitColumnTo(item);
     return item;
+}
+
+void TTreeView::FitColumnTo(const QTreeWidgetItem* item)
+{
+    int depth = 0;
+    for (const QTreeWidgetItem* above = item->parent(); above; above = above->parent())
+        ++depth;
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 8;
+    const int width = (depth + 1) * indentation() + fontMetrics().horizontalAdvance(item->text(0)) + margins;
+    if (width > columnWidth(0))
+        setColumnWidth(0, width);
 }
 
 void TTreeView::Clear()
 {
     const QScopedValueRollback fromCode(selectingFromCode_, true);
     clear();
+    setColumnWidth(0, 0);
 }
 
 int TTreeView::SelectedData() const

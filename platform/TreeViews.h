@@ -26,5 +26,7 @@ public:
     TEvent<TNotifyEvent> OnChange{this, "OnChange"};
 
 private:
+    void FitColumnTo(const QTreeWidgetItem* item);
+
     bool selectingFromCode_ = false;
 };

@@ -350,6 +350,24 @@ private slots:
         QVERIFY(longest->runsLeftOut > 0);
     }
 
+    // Repeats of as many actions as the journal holds, in turn: each merges
+    // with its twin, and none pushes another out.
+    void repeatsOfAFullJournalMerge()
+    {
+        std::vector<std::unique_ptr<TButton>> buttons;
+        for (int i = 0; i < TEventJournal::UserCapacity; ++i) {
+            buttons.push_back(Button(QByteArray("btn" + QByteArray::number(i)).constData()));
+            buttons.back()->OnClick = [](TObject*) {};
+        }
+        for (int round = 0; round < 3; ++round)
+            for (auto& button : buttons)
+                button->click();
+        const std::vector<TJournalAction> actions = EventJournal().Actions(true);
+        QCOMPARE(int(actions.size()), TEventJournal::UserCapacity);
+        for (const TJournalAction& action : actions)
+            QCOMPARE(action.count, 3);
+    }
+
     void aRunOutlivesItsEvent()
     {
         auto button = Button("btnParti");

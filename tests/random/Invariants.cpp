@@ -234,8 +234,10 @@ QString Invariants::Journal() const
     for (const bool byUser : {true, false}) {
         const std::vector<TJournalAction> actions = EventJournal().Actions(byUser);
         const int capacity = byUser ? TEventJournal::UserCapacity : TEventJournal::ProgramCapacity;
-        if (int(actions.size()) > capacity)
-            return QStringLiteral("journal: %1 actions for a capacity of %2").arg(actions.size()).arg(capacity);
+        // An action going (a command whose window is open) is held beyond them.
+        const auto ended = std::count_if(actions.begin(), actions.end(), [](const auto& a) { return !a.going; });
+        if (ended > capacity)
+            return QStringLiteral("journal: %1 actions ended for a capacity of %2").arg(ended).arg(capacity);
         for (const TJournalAction& action : actions)
             for (const TJournalRun& run : action.runs) {
                 if (!run.event)
