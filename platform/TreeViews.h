@@ -25,6 +25,12 @@ public:
     // code raises nothing.
     TEvent<TNotifyEvent> OnChange{this, "OnChange"};
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
+    // Tells a screen reader that the current item has the focus.
+    void TellCurrentItem();
+
     bool selectingFromCode_ = false;
 };

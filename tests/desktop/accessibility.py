@@ -494,10 +494,10 @@ ACTIONS_HEADING = "Vos actions, la plus récente d'abord"
 
 def check_code_window(program):
     """Pressed, MAJUSCULE is the user's latest action; F1 then opens a dialog
-    "Code" whose tree selects, as its current item, the first run of that
-    action, nested under the action, itself the first under the heading of
-    the user's actions; a read-only text holds the run's whole function;
-    Escape closes the dialog and MAJUSCULE has the focus again."""
+    "Code" whose tree selects, as its current item, and speaks the first run
+    of that action, nested under the action, itself the first under the
+    heading of the user's actions; a read-only text holds the run's whole
+    function; Escape closes the dialog and MAJUSCULE has the focus again."""
     with Listener() as listener, Program(program) as tablorama:
         tablorama.open_tab_window()
         tab_until(listener, lambda heard: heard.name == "MAJUSCULE", limit=10)
@@ -509,6 +509,17 @@ def check_code_window(program):
         since = listener.mark()
         key("F1")
         focused = focus_after_activation(listener, since, "dialog", CODE_TITLE)
+        # What a screen reader speaks is the last focus told of once the
+        # window is active: the run, not the tree alone.
+        shown, _ = listener.wait_for("the code window's activation", lambda heard: heard.type == "window:activate"
+                                     and heard.name == CODE_TITLE, since)
+        try:
+            listener.wait_for(f"focus on the item {run_name!r}", lambda heard: heard.is_focus()
+                              and heard.name == run_name, shown + 1)
+        except CheckFailed:
+            pass  # told below, with the rest
+        listener.settle()
+        spoken = listener.focus_since(shown + 1)[-1]
         code_window = tablorama.top_level(CODE_TITLE)
         tree = only(find(code_window, role="tree", name="Événements"), "trees \"Événements\"")
         rows = tree_rows(tree)
@@ -520,13 +531,16 @@ def check_code_window(program):
             while row is not None:
                 ancestry.append(row)
                 row = row["parent"]
-        saw(f"F1 after MAJUSCULE: focus on {focused.role} {focused.name!r}; "
+        saw(f"F1 after MAJUSCULE: focus on {focused.role} {focused.name!r}, lastly on {spoken.role} {spoken.name!r}; "
             f"the tree's first rows {[(row['name'], row['left']) for row in rows[:4]]}; selected "
             f"{[(row['name'], sorted(row['states'])) for row in selected]}, nested under "
             f"{[(row['name'], sorted(row['states'])) for row in ancestry[1:]]}; "
             f"text {view.name!r} with states {sorted(states(view))}, {len(lines)} lines from {lines[0]!r} "
             f"to {lines[-1]!r}")
         wrong = []
+        if (spoken.role, spoken.name) != ("table cell", run_name):
+            wrong.append(f"once the window is active, the focus is last told to be on {spoken.role} "
+                         f"{spoken.name!r}, not on the item {run_name!r}")
         if [row["name"] for row in selected] != [run_name]:
             wrong.append(f"the tree selects {[row['name'] for row in selected]}, not {run_name!r}")
         elif not {"focused", "selectable"} <= selected[0]["states"]:
