@@ -2,6 +2,7 @@
 
 #include "Dispatch.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QScopedValueRollback>
 #include <QStyle>
@@ -26,6 +27,31 @@ TTreeView::TTreeView(QWidget* parent) : QTreeWidget(parent)
         if (!selectingFromCode_ && SelectedData() >= 0)
             Fire(OnChange, this);
     });
+}
+
+void TTreeView::focusInEvent(QFocusEvent* event)
+{
+    QTreeWidget::focusInEvent(event);
+    // Qt tells a screen reader of the current item only when it changes while
+    // the tree has the focus, and of the tree itself after this event: the
+    // item chosen before the window showed would go unsaid. Told of later, it
+    // is what the reader says last.
+    QMetaObject::invokeMethod(this, &TTreeView::TellCurrentItem, Qt::QueuedConnection);
+}
+
+void TTreeView::TellCurrentItem()
+{
+    if (!QAccessible::isActive() || !hasFocus() || !currentIndex().isValid())
+        return;
+    QAccessibleTableInterface* rows = QAccessible::queryAccessibleInterface(this)->tableInterface();
+    // Qt counts a tree's rows as they show, from the top.
+    int row = 0;
+    for (QModelIndex above = indexAbove(currentIndex()); above.isValid(); above = indexAbove(above))
+        ++row;
+    if (QAccessibleInterface* item = rows ? rows->cellAt(row, 0) : nullptr) {
+        QAccessibleEvent focus(item, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 QTreeWidgetItem* TTreeView::Add(QTreeWidgetItem* parent, const QString& text, int data)

@@ -25,8 +25,13 @@ public:
     // code raises nothing.
     TEvent<TNotifyEvent> OnChange{this, "OnChange"};
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     void FitColumnTo(const QTreeWidgetItem* item);
+    // Tells a screen reader that the current item has the focus.
+    void TellCurrentItem();
 
     bool selectingFromCode_ = false;
 };

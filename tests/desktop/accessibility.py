@@ -474,28 +474,92 @@ def check_calendar(program):
         tablorama.quit()
 
 
+def tree_rows(tree):
+    """The items of a tree view, top to bottom, each with the item it is
+    nested under (None at the top). Qt 6.4 gives a tree's items to AT-SPI as
+    one flat run of cells, with no level nor parent: the nesting is read from
+    their indentation, as it shows on the screen."""
+    rows = []
+    for item in children(tree):
+        if item.getRoleName() != "table cell":
+            continue  # the hidden column header
+        left = extents(item).x
+        parent = next((row for row in reversed(rows) if row["left"] < left), None)
+        rows.append({"item": item, "name": item.name, "states": states(item), "left": left, "parent": parent})
+    return rows
+
+
+ACTIONS_HEADING = "Vos actions, la plus récente d'abord"
+
+
 def check_code_window(program):
-    """F1 on a button opens a dialog "Code": its list selects the button's
-    handler, whose whole function a read-only text holds; Escape closes it
-    and the button has the focus again."""
+    """Pressed, MAJUSCULE is the user's latest action; F1 then opens a dialog
+    "Code" whose tree selects, as its current item, and speaks the first run
+    of that action, nested under the action, itself the first under the
+    heading of the user's actions; a read-only text holds the run's whole
+    function; Escape closes the dialog and MAJUSCULE has the focus again."""
     with Listener() as listener, Program(program) as tablorama:
         tablorama.open_tab_window()
         tab_until(listener, lambda heard: heard.name == "MAJUSCULE", limit=10)
+        since = listener.mark()
+        key("space")
+        listener.wait_for("MAJUSCULE's result announced", is_announcement, since)
         handler = "TfrmOnglet::btnMajusculeClick"
+        run_name = f"btnMajuscule.OnClick → {handler}(Sender = btnMajuscule)"
         since = listener.mark()
         key("F1")
         focused = focus_after_activation(listener, since, "dialog", CODE_TITLE)
+        # What a screen reader speaks is the last focus told of once the
+        # window is active: the run, not the tree alone.
+        shown, _ = listener.wait_for("the code window's activation", lambda heard: heard.type == "window:activate"
+                                     and heard.name == CODE_TITLE, since)
+        try:
+            listener.wait_for(f"focus on the item {run_name!r}", lambda heard: heard.is_focus()
+                              and heard.name == run_name, shown + 1)
+        except CheckFailed:
+            pass  # told below, with the rest
+        listener.settle()
+        spoken = listener.focus_since(shown + 1)[-1]
         code_window = tablorama.top_level(CODE_TITLE)
-        events = only(find(code_window, role="list", name="Événements"), "lists \"Événements\"")
-        selected = [item.name for item in children(events) if "selected" in states(item)]
+        tree = only(find(code_window, role="tree", name="Événements"), "trees \"Événements\"")
+        rows = tree_rows(tree)
+        selected = [row for row in rows if "selected" in row["states"]]
         view = only(find(code_window, role="text", name="Gestionnaire"), "texts \"Gestionnaire\"")
         lines = view.queryText().getText(0, -1).split("\n")
-        saw(f"F1 on MAJUSCULE: focus on {focused.role} {focused.name!r}; selected in the list {selected}; "
+        ancestry = []
+        for row in selected[:1]:
+            while row is not None:
+                ancestry.append(row)
+                row = row["parent"]
+        saw(f"F1 after MAJUSCULE: focus on {focused.role} {focused.name!r}, lastly on {spoken.role} {spoken.name!r}; "
+            f"the tree's first rows {[(row['name'], row['left']) for row in rows[:4]]}; selected "
+            f"{[(row['name'], sorted(row['states'])) for row in selected]}, nested under "
+            f"{[(row['name'], sorted(row['states'])) for row in ancestry[1:]]}; "
             f"text {view.name!r} with states {sorted(states(view))}, {len(lines)} lines from {lines[0]!r} "
             f"to {lines[-1]!r}")
         wrong = []
-        if len(selected) != 1 or handler not in selected[0]:
-            wrong.append(f"the list selects {selected}, not the row of {handler}")
+        if (spoken.role, spoken.name) != ("table cell", run_name):
+            wrong.append(f"once the window is active, the focus is last told to be on {spoken.role} "
+                         f"{spoken.name!r}, not on the item {run_name!r}")
+        if [row["name"] for row in selected] != [run_name]:
+            wrong.append(f"the tree selects {[row['name'] for row in selected]}, not {run_name!r}")
+        elif not {"focused", "selectable"} <= selected[0]["states"]:
+            wrong.append(f"the selected run is not the current item: {sorted(selected[0]['states'])}")
+        if len(ancestry) != 3:
+            wrong.append(f"the selected run is nested {len(ancestry) - 1} deep, not under an action under a heading")
+        else:
+            _, action, heading = ancestry
+            if not re.fullmatch(r"Espace, à \d\d:\d\d:\d\d", action["name"]):
+                wrong.append(f"the run is nested under {action['name']!r}, not under the press of Space")
+            if not {"expandable", "expanded"} <= action["states"]:
+                wrong.append(f"the action is not shown expanded: {sorted(action['states'])}")
+            if heading["name"] != ACTIONS_HEADING or "selectable" in heading["states"]:
+                wrong.append(f"the action is under {heading['name']!r} {sorted(heading['states'])}, "
+                             f"not the heading {ACTIONS_HEADING!r}, which cannot be selected")
+            first_action = next((row for row in rows if row["parent"] is heading), None)
+            if first_action is not action:
+                wrong.append(f"the first action under the heading is {first_action and first_action['name']!r}, "
+                             f"not the latest one")
         if "read only" not in states(view) or "editable" in states(view):
             wrong.append(f"the code is not read-only text: {sorted(states(view))}")
         if not (lines[0].startswith(f"void {handler}(") and lines[-1] == "}"):

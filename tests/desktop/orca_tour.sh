@@ -297,10 +297,16 @@ for _ in $(seq 6); do
 done
 press Right
 
-step "F1 opens the code window on the calendar's handler; Down in its list; Tab to the code"
+# Right in the calendar is the user's latest action: F1 opens the code window
+# on its first run, nested under the action, under a heading.
+step "F1 opens the code window on the run of Right; Up to its action, Up to the heading; Down thrice; Tab to the code"
 press F1
 until_true 10 window_shown Code || echo "warning: no window Code after F1" >&2
 settle
+press Up
+press Up
+press Down
+press Down
 press Down
 press Tab
 press Tab

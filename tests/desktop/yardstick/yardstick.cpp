@@ -1,6 +1,6 @@
-// Stock Qt widgets doing the jobs of Tablorama's two windows, and nothing of
-// Tablorama's own code: what a screen reader says of this program is the
-// least it must say of Tablorama.
+// Stock Qt widgets doing the jobs of Tablorama's windows, its code window
+// included, and nothing of Tablorama's own code: what a screen reader says
+// of this program is the least it must say of Tablorama.
 
 #include <QAction>
 #include <QApplication>
@@ -23,12 +23,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -190,6 +192,44 @@ QWidget* makeDragDropPage()
     return page;
 }
 
+// What F1 opens in the tab window: a tree of actions and the runs they
+// caused, under headings that cannot be selected, opened on the first run of
+// the latest action, and the code of the selected run.
+void showCodeWindow(QWidget* owner)
+{
+    QDialog window(owner);
+    window.setWindowTitle(u"Code"_s);
+    auto* layout = new QVBoxLayout(&window);
+    auto* tree = new QTreeWidget;
+    tree->setAccessibleName(u"Événements"_s);
+    tree->setHeaderHidden(true);
+    const QString now = QTime::currentTime().toString(u"HH:mm:ss"_s);
+    const auto add = [](auto* parent, const QString& text, bool heading = false) {
+        auto* item = new QTreeWidgetItem(parent, {text});
+        if (heading)
+            item->setFlags(Qt::ItemIsEnabled);
+        return item;
+    };
+    auto* actions = add(tree, u"Vos actions, la plus récente d'abord"_s, true);
+    QTreeWidgetItem* latest = add(add(actions, u"Droite, à "_s + now), u"Calendar.OnChange → CalendarChange"_s);
+    add(add(actions, u"Alt+D, à "_s + now), u"PageControl.OnChange → PageControlChange"_s);
+    auto* program = add(tree, u"Exécutions du programme"_s, true);
+    add(add(program, u"Programme, à "_s + now), u"Timer1.OnTimer → Timer1Timer"_s);
+    tree->expandAll();
+    tree->setCurrentItem(latest);
+    layout->addWidget(tree);
+    auto* code = new QPlainTextEdit(u"void CalendarChange()\n{\n}"_s);
+    code->setAccessibleName(u"Gestionnaire"_s);
+    code->setReadOnly(true);
+    layout->addWidget(code);
+    auto* close = new QPushButton(u"Fermer"_s);
+    QObject::connect(close, &QPushButton::clicked, &window, &QDialog::reject);
+    layout->addWidget(close);
+    window.resize(720, 488);
+    tree->setFocus();
+    window.exec();
+}
+
 struct TabWindow {
     QDialog* dialog;
     QTabWidget* pages;
@@ -245,6 +285,8 @@ TabWindow makeTabWindow(QWidget* owner)
     layout->addWidget(pages, 1);
     layout->addWidget(status);
     transtipage->setFocus();
+    QObject::connect(new QShortcut(Qt::Key_F1, dialog), &QShortcut::activated, dialog,
+                     [dialog] { showCodeWindow(dialog); });
     return {dialog, pages};
 }
 
