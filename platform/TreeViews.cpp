@@ -61,7 +61,9 @@ QTreeWidgetItem* TTreeView::Add(QTreeWidgetItem* parent, const QString& text, in
     item->setData(0, DataRole, data);
     if (data < 0)
         item->setFlags(Qt::ItemIsEnabled);
-    item->setExpanded(true);
+    // A row with rows under it shows them; a row without says nothing of it.
+    if (parent)
+        parent->setExpanded(true);
     FitColumnTo(item);
     return item;
 }

@@ -12,7 +12,7 @@ class TTreeView : public QTreeWidget {
 public:
     explicit TTreeView(QWidget* parent = nullptr);
 
-    // Adds an item under parent (at the top when null), shown unfolded.
+    // Adds an item under parent (at the top when null); a parent shows its items.
     // data -1 makes a heading.
     QTreeWidgetItem* Add(QTreeWidgetItem* parent, const QString& text, int data = -1);
     void Clear();
