@@ -30,12 +30,15 @@ public:
     {
         return Button()->GroupIndex() > 0 ? QAccessible::RadioButton : QAccessible::Button;
     }
+    // Its name is its caption without the accelerator's "&", unless it was
+    // given a name of its own.
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && Button()->accessibleName().isEmpty())
             return StripHotkey(Button()->text());
         return QAccessibleWidget::text(t);
     }
+    // Down is "checked"; held down by the mouse is "pressed".
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
@@ -44,6 +47,7 @@ public:
         state.pressed = Button()->isDown();
         return state;
     }
+    // A screen reader can press it, as a click does.
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& actionName) override
     {
@@ -67,6 +71,8 @@ public:
     }
 };
 
+// Qt asks for each class of a widget, the most derived first: the layer's
+// kinds get their own interface, and null leaves any other to Qt.
 QAccessibleInterface* LayerAccessible(const QString& className, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);

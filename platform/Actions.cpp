@@ -14,18 +14,21 @@ QIcon TImageList::Icon(int index) const
     return QIcon(QStringLiteral("%1/%2.svg").arg(folder_).arg(index));
 }
 
+// Its shortcut works in its own window only, and triggering it executes it.
 TAction::TAction(QObject* owner) : QAction(owner)
 {
     setShortcutContext(Qt::WindowShortcut);
     connect(this, &QAction::triggered, this, &TAction::Execute);
 }
 
+// The command's items and buttons show the new hint.
 void TAction::SetHint(const QString& hint)
 {
     hint_ = hint;
     emit changed();
 }
 
+// The command's items and buttons show the new image.
 void TAction::SetImageIndex(int index)
 {
     imageIndex_ = index;

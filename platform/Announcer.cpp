@@ -28,13 +28,15 @@ struct Pending {
     bool scheduled = false;
 };
 
+// The results waiting to be spoken.
 Pending& Next()
 {
     static Pending pending;
     return pending;
 }
 
-// One message: each control's last result, a sentence each.
+// Says the action's results as one message, through the announcer of the
+// first control's window: each control's last result, a sentence each.
 void SayPending()
 {
     Pending& pending = Next();

@@ -11,12 +11,14 @@
 
 #include <functional>
 
+// A status bar's hidden speaker: a screen reader says what it is told to Say.
 class TAnnouncer : public QWidget {
     Q_OBJECT
 public:
     // Hidden, a child of the status bar.
     explicit TAnnouncer(QWidget* statusBar);
 
+    // The text last said.
     QString Text() const { return text_->text(); }
     // Speaks text now, again if it was the last text too.
     void Say(const QString& text);
@@ -33,7 +35,7 @@ void AnnounceResultsOf(QWidget* control);
 // A control of the layer calls it when it shows a result. It is spoken if
 // the layout marked the control and a user's action shows it, once the event
 // that caused it is over. One action gives one message: each control's last
-// result, in the order the controls showed them, a sentence each.
+// result, in the order the controls first showed one, a sentence each.
 void ReportResult(QWidget* control, const QString& text);
 // The same, for a text that costs something to make: it is made only if it
 // is spoken, when it is.

@@ -74,7 +74,7 @@ void CacheNoStyleImages()
 }
 
 // The user's input that can start an action: a key pressed or released, a
-// shortcut, a press or a release of a mouse button.
+// shortcut, a press or a release of a mouse button, a double-click.
 TUserInput InputOf(const QEvent& event)
 {
     switch (event.type()) {
@@ -131,6 +131,8 @@ QString TApplication::Title() const
     return ApplicationTitleFrom(applicationFilePath());
 }
 
+// Keeps the window, makes the first the main window and the owner of the
+// others, then builds it. A window that fails to build is forgotten.
 void TApplication::Register(TForm* form)
 {
     forms_.emplace_back(form);
@@ -206,6 +208,7 @@ const QString& TApplication::Hint() const
     return HintFlow().Hint();
 }
 
+// The hint flow tells the auto-hint status bars when the hint changes.
 void TApplication::SetHint(const QString& longHint)
 {
     HintFlow().SetHint(longHint);
@@ -225,6 +228,7 @@ void TApplication::HelpRequested(TForm* form)
     Fire(OnHelp, form);
 }
 
+// Closing the main window ends the program; another window only hides.
 void TApplication::FormClosed(TForm* form)
 {
     if (form == mainForm_)
@@ -246,6 +250,8 @@ void TApplication::Idle()
     UpdateHintFromPointer();
 }
 
+// The long hint of the control under the pointer, or of its nearest parent
+// that has one.
 void TApplication::UpdateHintFromPointer()
 {
     SetHint(GetLongHint(HintOf(widgetAt(QCursor::pos()))));

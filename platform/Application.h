@@ -12,19 +12,27 @@
 #include <functional>
 #include <vector>
 
+// The program's one application object, the layer's top floor. As it starts
+// it installs what the floors below call: itself as the windows' host, its
+// error box as the error handler, and the journal, which observes every run.
 class TApplication : public QApplication, public TFormsHost {
     Q_OBJECT
 public:
-    // Only the program's own path is taken from the command line.
+    // Qt reads its own options in the arguments it is given; main gives it the
+    // program's path alone.
     TApplication(int& argc, char** argv);
+    // Destroys the windows, then takes back what it installed.
     ~TApplication() override;
 
-    // Derived from the program file's name; the caption of every message box.
+    // The program file's name up to its first ".", in lower case but for its
+    // first letter: the caption of the error box and of ShowMessage.
     QString Title() const;
+    // The first window created: it owns the others, and closing it ends the
+    // program.
     TForm* MainForm() const { return mainForm_; }
 
-    // The reference is set before the window builds its layout, and set back
-    // to null when building fails.
+    // Creates a window and builds it. The reference is set before the window
+    // builds its layout, and set back to null when building fails.
     template <class Form>
     void CreateForm(Form*& reference)
     {
@@ -46,11 +54,13 @@ public:
     void Run();
     // Asks the loop to end: it stops when it reaches the posted request.
     void Terminate();
+    // True once the loop has reached Terminate's request; modal loops stop then.
     bool Terminated() const override { return terminated_; }
     // Destroys the windows, last created first.
     void DestroyForms();
 
-    // The application error box: the error's message, captioned with the title.
+    // The application error box: the error's message with a final stop,
+    // captioned with the title.
     void HandleException(const Exception& error);
     // The start-up failure box, shown when a window cannot be created.
     void ShowStartupError(const Exception& error);
@@ -62,7 +72,9 @@ public:
     // The long part of the hint of what is under the pointer or highlighted.
     const QString& Hint() const;
     void SetHint(const QString& longHint);
-    // Runs the hint flow now; normally it runs each time the loop goes idle.
+    // Feeds the hint flow the hint under the pointer. While a menu is open the
+    // menu feeds it instead, and the hint is cleared once the menu has closed.
+    // Runs each time the loop goes idle.
     void Idle();
 
     // Every event passes here: an input of the user's is named for the
@@ -84,4 +96,5 @@ private:
     bool menuWasOpen_ = false;
 };
 
+// The application object while it exists, null before and after.
 extern TApplication* Application;

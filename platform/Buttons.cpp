@@ -22,18 +22,22 @@ QImage TransparentGlyph(const QImage& bitmap, int numGlyphs)
     return glyph;
 }
 
+// Takes no focus, so a click leaves the focus where it was.
 TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     connect(this, &QAbstractButton::clicked, this, [this] { Fire(OnClick, this); });
 }
 
+// An index above 0 lets the button stay down.
 void TSpeedButton::SetGroupIndex(int groupIndex)
 {
     groupIndex_ = groupIndex;
     setCheckable(groupIndex > 0);
 }
 
+// Putting a button down puts the others of its group up. A button without a
+// group never stays down.
 void TSpeedButton::SetDown(bool down)
 {
     if (groupIndex_ == 0)
@@ -46,6 +50,7 @@ void TSpeedButton::SetDown(bool down)
             other->setChecked(false);
 }
 
+// Qt asks it what a click does to a button that can stay down.
 void TSpeedButton::nextCheckState()
 {
     // A click puts the button down; only AllowAllUp lets a click raise it.
@@ -63,6 +68,8 @@ void TSpeedButton::SetGlyph(const QString& svgPath, int numGlyphs)
     update();
 }
 
+// The glyph drawn for the screen's pixel ratio, drawn again only when the
+// ratio changes.
 QImage TSpeedButton::GlyphFor(qreal devicePixelRatio)
 {
     if (glyphPath_.isEmpty())
@@ -80,6 +87,8 @@ QImage TSpeedButton::GlyphFor(qreal devicePixelRatio)
     return glyph_;
 }
 
+// Drawn raised, or sunken while held or down; glyph and caption move by a
+// pixel when it is sunken.
 void TSpeedButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -11,24 +11,33 @@
 // colour of the bitmap's bottom-left pixel made transparent.
 QImage TransparentGlyph(const QImage& bitmap, int numGlyphs);
 
+// A button that takes no focus and can show a glyph; given a group index it
+// can stay down. A click raises OnClick whether it puts the button down or not.
 class TSpeedButton : public QAbstractButton {
     Q_OBJECT
 public:
     explicit TSpeedButton(QWidget* parent = nullptr);
 
-    // The group is the speed buttons of the same parent with the same index.
+    // 0 for none; the group is the speed buttons of the same parent with the
+    // same index.
     int GroupIndex() const { return groupIndex_; }
     void SetGroupIndex(int groupIndex);
+    // Lets a click put up the button that is down, leaving none down.
     bool AllowAllUp = false;
+    // Whether the button stays down; only a button of a group does.
     bool Down() const { return isChecked(); }
     void SetDown(bool down);
 
+    // "&" marks the accelerator letter.
     void SetCaption(const QString& caption) { setText(caption); }
-    // An SVG bitmap holding numGlyphs images side by side.
+    // Shows the first of numGlyphs images laid side by side in an SVG bitmap,
+    // as TransparentGlyph cuts it out.
     void SetGlyph(const QString& svgPath, int numGlyphs);
 
+    // Every click: the mouse, Alt with the accelerator, or a screen reader's press.
     TEvent<TNotifyEvent> OnClick{this, "OnClick"};
 
+    // The classic speed button's size.
     QSize sizeHint() const override { return {23, 22}; }
 
 protected:

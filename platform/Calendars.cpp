@@ -119,6 +119,8 @@ void TCalendar::SetYear(int year)
     ChangeDate(year, Month(), Day());
 }
 
+// As SetYear, for the month: nothing for a month outside 1 to 12 or the
+// date's own, and a day the new month lacks raises the date encoding error.
 void TCalendar::SetMonth(int month)
 {
     if (month <= 0 || month > 12 || month == Month())
@@ -126,6 +128,7 @@ void TCalendar::SetMonth(int month)
     ChangeDate(Year(), month, Day());
 }
 
+// As SetYear, for the day: nothing for a day the month lacks or the date's own.
 void TCalendar::SetDay(int day)
 {
     if (day <= 0 || day > DaysInAMonth(Year(), Month()) || day == Day())
@@ -133,11 +136,15 @@ void TCalendar::SetDay(int day)
     ChangeDate(Year(), Month(), day);
 }
 
+// The new date at 00:00, with OnChange; a date that does not exist raises the
+// date encoding error and changes nothing.
 void TCalendar::ChangeDate(int year, int month, int day)
 {
     SetCalendarDate(EncodeDate(year, month, day));
 }
 
+// Any number counts, taken modulo 7. The grid is redrawn; OnChange is not
+// raised.
 void TCalendar::SetStartOfWeek(int weekDay)
 {
     startOfWeek_ = (weekDay % 7 + 7) % 7;
@@ -149,11 +156,13 @@ void TCalendar::NextMonth()
     ChangeMonth(1);
 }
 
+// As NextMonth, one month back.
 void TCalendar::PrevMonth()
 {
     ChangeMonth(-1);
 }
 
+// Moves by months, the day cut to the length of the new month.
 void TCalendar::ChangeMonth(int months)
 {
     const QDate date = DateOf(date_);
@@ -169,11 +178,13 @@ void TCalendar::NextYear()
     ChangeYear(1);
 }
 
+// As NextYear, one year back.
 void TCalendar::PrevYear()
 {
     ChangeYear(-1);
 }
 
+// Moves by years; 29 February first becomes the 28th.
 void TCalendar::ChangeYear(int years)
 {
     if (Month() == 2 && Day() == 29)
@@ -186,6 +197,8 @@ TMonthGrid TCalendar::Grid() const
     return TMonthGrid(Year(), Month(), startOfWeek_);
 }
 
+// Writes the weekday names and the days of the date's month, and selects the
+// date's day.
 void TCalendar::UpdateCalendar()
 {
     const TMonthGrid grid = Grid();
@@ -201,12 +214,14 @@ void TCalendar::UpdateCalendar()
     ShowSelection(grid.CellOf(Day()));
 }
 
+// The cells share the new size.
 void TCalendar::resizeEvent(QResizeEvent* event)
 {
     QTableWidget::resizeEvent(event);
     FitCells();
 }
 
+// Sizes rows and columns so that the 7 × 7 cells fill the calendar.
 void TCalendar::FitCells()
 {
     const QSize cell = CalendarCellSize(contentsRect().size());
@@ -215,12 +230,14 @@ void TCalendar::FitCells()
     verticalHeader()->setDefaultSectionSize(cell.height() + GridLineWidth);
 }
 
+// The cell at a point of the viewport, (-1, -1) off the cells.
 QPoint TCalendar::CellAt(QPoint position) const
 {
     const QModelIndex index = indexAt(position);
     return index.isValid() ? QPoint(index.column(), index.row()) : QPoint(NoCell, NoCell);
 }
 
+// Selects a cell without choosing its day.
 void TCalendar::ShowSelection(QPoint cell)
 {
     showingSelection_ = true;
@@ -228,6 +245,8 @@ void TCalendar::ShowSelection(QPoint cell)
     showingSelection_ = false;
 }
 
+// A left press starts a pick: the selection follows the pointer, and the
+// release chooses the day.
 void TCalendar::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
@@ -239,12 +258,14 @@ void TCalendar::mousePressEvent(QMouseEvent* event)
     PointAt(event->position().toPoint());
 }
 
+// During a pick the selection follows the pointer.
 void TCalendar::mouseMoveEvent(QMouseEvent* event)
 {
     if (dragging_)
         PointAt(event->position().toPoint());
 }
 
+// The release of the left button ends the pick and chooses the selected day.
 void TCalendar::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || !dragging_)
@@ -263,12 +284,14 @@ void TCalendar::hideEvent(QHideEvent* event)
     ShowSelection(Grid().CellOf(Day()));
 }
 
+// Ends the pick and lets the mouse go.
 void TCalendar::EndPick()
 {
     dragging_ = false;
     viewport()->releaseMouse();
 }
 
+// The second press of a double-click is a press like the first.
 void TCalendar::mouseDoubleClickEvent(QMouseEvent* event)
 {
     mousePressEvent(event);
@@ -283,6 +306,8 @@ void TCalendar::PointAt(QPoint position)
         ShowSelection(cell);
 }
 
+// The arrows, Home and End move the selection over the month's days and
+// choose the day at once; other keys go on to the window.
 void TCalendar::keyPressEvent(QKeyEvent* event)
 {
     const std::optional<QPoint> target = CellAfterKey(event->key(), SelectedCell(), Grid());
@@ -296,6 +321,7 @@ void TCalendar::keyPressEvent(QKeyEvent* event)
     }
 }
 
+// Makes the selected cell's day the date's; OnChange if that changes it.
 void TCalendar::ChooseSelectedDay()
 {
     const int day = Grid().DayAt(SelectedCell());

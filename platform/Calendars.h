@@ -23,6 +23,7 @@ public:
     int FirstColumn() const { return firstColumn_; }
     // 0 for the header and for the cells before the 1st and after the last day.
     int DayAt(QPoint cell) const;
+    // The cell of a day of the month.
     QPoint CellOf(int day) const;
 
 private:
@@ -30,19 +31,24 @@ private:
     int daysInMonth_;
 };
 
-// Every cell has the same size; the grid lines between them take 1 pixel.
+// The size of a cell in a calendar's client area. Every cell has the same
+// size; the grid lines between them take 1 pixel.
 QSize CalendarCellSize(QSize clientSize);
 
+// The month calendar. The user picks a day with the mouse, the arrow keys or a
+// screen reader; every change of the date raises OnChange.
 class TCalendar : public QTableWidget {
     Q_OBJECT
 public:
     // Starts on today's date.
     explicit TCalendar(QWidget* parent = nullptr);
 
+    // The date shown, with its time of day.
     TDateTime CalendarDate() const { return date_; }
     // Stores the value as it is, time included, and always raises OnChange.
     void SetCalendarDate(TDateTime value);
 
+    // The elements of the date.
     int Year() const { return DateOf(date_).year(); }
     int Month() const { return DateOf(date_).month(); }
     int Day() const { return DateOf(date_).day(); }
@@ -55,6 +61,7 @@ public:
     void SetMonth(int month);
     void SetDay(int day);
 
+    // The weekday of the first column, 0 Sunday to 6 Saturday.
     int StartOfWeek() const { return startOfWeek_; }
     void SetStartOfWeek(int weekDay);
 
@@ -65,11 +72,13 @@ public:
     void NextYear();
     void PrevYear();
 
+    // A cell's text and the selected cell, as (column, row) of the grid.
     QString CellText(QPoint cell) const { return item(cell.y(), cell.x())->text(); }
     QPoint SelectedCell() const { return {currentColumn(), currentRow()}; }
     // The grid of the date's month.
     TMonthGrid Grid() const;
 
+    // Raised at each change of the date, by the user or by code.
     TEvent<TNotifyEvent> OnChange{this, "OnChange"};
 
 protected:

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 
+// A check box; OnClick tells of every change of its state.
 class TCheckBox : public QCheckBox {
     Q_OBJECT
 public:

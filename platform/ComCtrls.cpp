@@ -25,6 +25,7 @@ void TTabSheet::SetCaption(const QString& caption)
     }
 }
 
+// The tabs stay above the pages, in one row.
 TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent)
 {
     setTabPosition(QTabWidget::North);
@@ -80,6 +81,7 @@ QRect TPageControl::PageArea() const
     return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this);
 }
 
+// Sizes every page to the page area and lays out its controls now.
 void TPageControl::LayoutPages()
 {
     const QRect area(QPoint(0, 0), PageArea().size());
@@ -101,12 +103,15 @@ bool TPageControl::SelectPageByHotkey(QChar letter)
     return false;
 }
 
+// The pages follow the new size at once, shown or not.
 void TPageControl::resizeEvent(QResizeEvent* event)
 {
     QTabWidget::resizeEvent(event);
     LayoutPages();
 }
 
+// With a font and text colour of its own, a size grip, and the hidden
+// announcer that speaks its window's results.
 TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent)
 {
     // Status bars keep the system's font whatever their window's font is.
@@ -133,6 +138,8 @@ QString TStatusBar::PanelText(int index) const
     return panels_.at(size_t(index)).label->text();
 }
 
+// Writes a panel's text, which is also a result to speak when the layout
+// marked the status bar (AnnounceResultsOf).
 void TStatusBar::SetPanelText(int index, const QString& text)
 {
     panels_.at(size_t(index)).label->setText(text);
@@ -152,6 +159,8 @@ void TStatusBar::SetSizeGrip(bool visible)
     sizeGrip_->setVisible(visible);
 }
 
+// Each panel at its stored width, the last one reaching the right end; the
+// grip above them in the corner.
 void TStatusBar::PlacePanels()
 {
     int left = 0;
@@ -166,17 +175,21 @@ void TStatusBar::PlacePanels()
     sizeGrip_->raise();
 }
 
+// The panels and the grip follow the new size.
 void TStatusBar::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     PlacePanels();
 }
 
+// A main window for its toolbar area only.
 TControlBar::TControlBar(QWidget* parent) : QMainWindow(parent)
 {
     setWindowFlags(Qt::Widget);  // a control inside a window, not a window
 }
 
+// The toolbar moves along the top of the bar by its handle, and never
+// floats off it.
 void TControlBar::AddBand(QToolBar* toolBar)
 {
     toolBar->setMovable(true);
@@ -185,6 +198,7 @@ void TControlBar::AddBand(QToolBar* toolBar)
     addToolBar(Qt::TopToolBarArea, toolBar);
 }
 
+// Images of 16 x 16 pixels.
 TToolBar::TToolBar(QWidget* parent) : QToolBar(parent)
 {
     setIconSize({16, 16});
@@ -201,6 +215,8 @@ void TToolBar::AddButton(QToolButton* button)
     setMinimumWidth(sizeHint().width());
 }
 
+// A push button of 23 x 22 pixels that takes no focus; a click executes its
+// command.
 TToolButton::TToolButton(QWidget* parent) : QToolButton(parent)
 {
     setAutoRaise(false);  // a push button, not a flat one
@@ -221,6 +237,8 @@ void TToolButton::SetAction(TAction* action)
     Refresh();
 }
 
+// Shows the command's image, its hint for the status bar, its caption as the
+// name a screen reader says, and its short hint and shortcut as the tooltip.
 void TToolButton::Refresh()
 {
     setIcon(action_->Icon());

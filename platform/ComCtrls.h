@@ -13,6 +13,7 @@
 class TAction;
 class QSizeGrip;
 
+// A page of a page control, with the caption its tab shows.
 class TTabSheet : public QWidget {
     Q_OBJECT
 public:
@@ -26,14 +27,17 @@ private:
     QString caption_;
 };
 
+// Pages under a row of tabs, one page shown at a time.
 class TPageControl : public QTabWidget {
     Q_OBJECT
 public:
     explicit TPageControl(QWidget* parent = nullptr);
 
+    // Adds a page after the others, its tab showing its caption.
     void AddPage(TTabSheet* page);
     // Makes a page of a layout description, with its name and caption.
     TTabSheet* AddPage(const char* name, const QString& caption);
+    // The page shown, null when there is none.
     TTabSheet* ActivePage() const;
     // When the focus is on the page being left, it moves to the first
     // control of the new page, in tab order, that can take it.
@@ -43,14 +47,17 @@ public:
     // size is known before it is ever shown.
     QRect PageArea() const;
     void LayoutPages();
-    // Alt with the accelerator letter, or the letter alone where the focus
-    // takes no typed characters.
+    // Shows the page whose tab has letter as its accelerator, in either case;
+    // false when none has. The window calls it for a letter typed where the
+    // focus takes no typed characters; Alt with the letter is the tab bar's own.
     bool SelectPageByHotkey(QChar letter);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 };
 
+// A status bar of panels side by side, with a size grip, and the hidden
+// announcer of its window (Announcer.h).
 class TStatusBar : public QWidget {
     Q_OBJECT
 public:
@@ -59,10 +66,12 @@ public:
     // A panel has a stored width; the last one always reaches the right end.
     void AddPanel(int width);
     int PanelCount() const { return int(panels_.size()); }
+    // The text of a panel, the first being 0.
     QString PanelText(int index) const;
     void SetPanelText(int index, const QString& text);
-    // Shows the application's hint in the first panel.
+    // While on, the first panel shows the long hint of the hint flow.
     void SetAutoHint(bool autoHint);
+    // Shows or hides the grip in the bottom-right corner that resizes the window.
     void SetSizeGrip(bool visible);
 
 protected:
@@ -71,6 +80,7 @@ protected:
 private:
     void PlacePanels();
 
+    // A panel: its label and its stored width.
     struct Panel {
         QLabel* label;
         int width;
@@ -87,14 +97,17 @@ class TControlBar : public QMainWindow {
 public:
     explicit TControlBar(QWidget* parent = nullptr);
     void AddBand(QToolBar* toolBar);
+    // No menu of the toolbars on a right click.
     QMenu* createPopupMenu() override { return nullptr; }
 };
 
+// A toolbar of push buttons with 16 x 16 images.
 class TToolBar : public QToolBar {
     Q_OBJECT
 public:
     explicit TToolBar(QWidget* parent = nullptr);
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    // Adds a button at the end; the toolbar never gets narrower than its buttons.
     void AddButton(QToolButton* button);
 };
 
@@ -104,6 +117,7 @@ class TToolButton : public QToolButton {
     Q_OBJECT
 public:
     explicit TToolButton(QWidget* parent = nullptr);
+    // Binds the button to a command, whose changes it follows.
     void SetAction(TAction* action);
     TAction* Action() const { return action_; }
 

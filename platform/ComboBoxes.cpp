@@ -8,6 +8,7 @@
 
 namespace {
 
+// A key that types a printable character, not a command with Ctrl, Alt or Meta.
 bool IsTypedCharacter(const QKeyEvent* event)
 {
     const QString text = event->text();
@@ -17,6 +18,7 @@ bool IsTypedCharacter(const QKeyEvent* event)
 
 }  // namespace
 
+// Editable, holding text of the code page only; its list shows 8 items at a time.
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
 {
     setEditable(true);
@@ -26,6 +28,7 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
     setMaxVisibleItems(8);
 }
 
+// A typed character first tries to complete the text.
 void TComboBox::keyPressEvent(QKeyEvent* event)
 {
     if (AutoComplete && IsTypedCharacter(event) && Complete(event->text()))
@@ -33,8 +36,9 @@ void TComboBox::keyPressEvent(QKeyEvent* event)
     QComboBox::keyPressEvent(event);
 }
 
-// Returns false when no item begins with the search text: the character is
-// then typed the ordinary way.
+// The text before the selection, with the typed character, is completed
+// with the first item that begins with it, and the added part is selected.
+// Returns false when no item does: the character is then typed the ordinary way.
 bool TComboBox::Complete(const QString& typed)
 {
     QLineEdit* edit = lineEdit();
@@ -50,6 +54,7 @@ bool TComboBox::Complete(const QString& typed)
     return true;
 }
 
+// Letter case ignored; -1 when no item begins with text.
 int TComboBox::FirstItemBeginningWith(const QString& text) const
 {
     for (int i = 0; i < count(); ++i)
@@ -58,6 +63,7 @@ int TComboBox::FirstItemBeginningWith(const QString& text) const
     return -1;
 }
 
+// An item inserted into an empty list leaves the text as it was.
 void TComboBox::ComboItems::DoInsert(int index, const QString& text)
 {
     // Qt makes the first item of an empty list the current one, which

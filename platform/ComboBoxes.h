@@ -7,17 +7,21 @@
 
 #include <QComboBox>
 
+// An editable combo box whose typed text completes itself with its items.
 class TComboBox : public QComboBox {
     Q_OBJECT
 public:
     explicit TComboBox(QWidget* parent = nullptr);
 
+    // The list's items.
     TStrings& Items() { return items_; }
     const TStrings& Items() const { return items_; }
     // The current item, -1 when none is.
     int ItemIndex() const { return currentIndex(); }
+    // The text of the edit field, typed or picked.
     QString Text() const { return currentText(); }
     void SetText(const QString& text) { setEditText(text); }
+    // Typing completes the text with the first item that begins with it.
     bool AutoComplete = true;
 
 protected:
@@ -27,6 +31,7 @@ private:
     bool Complete(const QString& typed);
     int FirstItemBeginningWith(const QString& text) const;
 
+    // The list's items as strings.
     class ComboItems final : public TStrings {
     public:
         explicit ComboItems(QComboBox& combo) : combo_(combo) {}

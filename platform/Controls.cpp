@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QLabel>
 
+// No margins and no spacing: the controls touch the edges and each other.
 TAlignLayout::TAlignLayout(QWidget* parent) : QLayout(parent)
 {
     setContentsMargins(0, 0, 0, 0);
     setSpacing(0);
 }
 
+// The layout owns its items, not their controls.
 TAlignLayout::~TAlignLayout()
 {
     for (const Entry& entry : entries_)
@@ -22,16 +24,19 @@ void TAlignLayout::AddControl(QWidget* control, TAlign align)
     invalidate();
 }
 
+// An item Qt adds fills the space left, as a client control does.
 void TAlignLayout::addItem(QLayoutItem* item)
 {
     entries_.push_back({item, alClient});
 }
 
+// Null past the items, as Qt expects.
 QLayoutItem* TAlignLayout::itemAt(int index) const
 {
     return index >= 0 && index < count() ? entries_[size_t(index)].item : nullptr;
 }
 
+// Hands the item to the caller, who then owns it; null past the items.
 QLayoutItem* TAlignLayout::takeAt(int index)
 {
     if (index < 0 || index >= count())
@@ -41,16 +46,19 @@ QLayoutItem* TAlignLayout::takeAt(int index)
     return item;
 }
 
+// How many items the layout holds.
 int TAlignLayout::count() const
 {
     return int(entries_.size());
 }
 
+// The parent's size: the layout fills its parent and never sizes it.
 QSize TAlignLayout::sizeHint() const
 {
     return parentWidget() ? parentWidget()->size() : QSize();
 }
 
+// The height a control aligned to an edge keeps.
 static int AlignedHeight(const QWidget* control)
 {
     // A label that sizes itself takes the height of its text.
@@ -59,6 +67,8 @@ static int AlignedHeight(const QWidget* control)
     return control->height();
 }
 
+// Top controls from the top down and bottom ones from the bottom up, each
+// across the whole width at its own height; client controls take the rest.
 void TAlignLayout::setGeometry(const QRect& rect)
 {
     QLayout::setGeometry(rect);

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <vector>
 
+// Where SetAlign glues a control: to the top or bottom edge, or to what is left.
 enum TAlign { alNone, alTop, alBottom, alClient };
 
 // Keeps aligned children glued to their parent's edges: top ones first,
@@ -17,8 +18,10 @@ public:
     explicit TAlignLayout(QWidget* parent);
     ~TAlignLayout() override;
 
+    // Glues control to an edge, inside the controls already glued to it.
     void AddControl(QWidget* control, TAlign align);
 
+    // QLayout's interface, for Qt.
     void addItem(QLayoutItem* item) override;
     QLayoutItem* itemAt(int index) const override;
     QLayoutItem* takeAt(int index) override;
@@ -27,6 +30,7 @@ public:
     void setGeometry(const QRect& rect) override;
 
 private:
+    // An item and the edge it keeps to.
     struct Entry {
         QLayoutItem* item;
         TAlign align;
@@ -34,6 +38,8 @@ private:
     std::vector<Entry> entries_;
 };
 
+// Glues a control to an edge of its parent, or to the space the others leave;
+// the parent gets a TAlignLayout for it.
 void SetAlign(QWidget* control, TAlign align);
 
 // Whether a window shown modally keeps input away from this one.

@@ -15,16 +15,19 @@ constexpr qint64 MSecsPerDay = 24 * 60 * 60 * 1000;
 constexpr int MinYear = 1;
 constexpr int MaxYear = 9999;
 
+// The number with leading zeros, digits long at least.
 QString Padded(int number, int digits)
 {
     return QStringLiteral("%1").arg(number, digits, 10, QLatin1Char('0'));
 }
 
+// One letter writes the number as it is, two with two digits at least.
 QString Digits(int count, int number)
 {
     return count == 1 ? QString::number(number) : Padded(number, 2);
 }
 
+// One or two letters write the number, three the short name, four the long one.
 QString NumberOrName(int count, int number, const QString& shortName, const QString& longName)
 {
     switch (count) {
@@ -38,6 +41,7 @@ QString NumberOrName(int count, int number, const QString& shortName, const QStr
     }
 }
 
+// The letters that write a field, in lower case.
 bool IsFieldLetter(QChar letter)
 {
     return QStringLiteral("dmyhns").contains(letter);
@@ -53,6 +57,7 @@ qsizetype LongestField(QChar letter)
     return 2;
 }
 
+// How many times the letter at start repeats there, in either case.
 qsizetype RunLength(const QString& pattern, qsizetype start)
 {
     qsizetype end = start + 1;
@@ -61,7 +66,8 @@ qsizetype RunLength(const QString& pattern, qsizetype start)
     return end - start;
 }
 
-// Minutes are 'n' here, whichever letter the pattern used.
+// A field written out: count letters of letter. Minutes are 'n' here,
+// whichever letter the pattern used.
 QString Field(QChar letter, int count, const QDate& date, const QTime& time, const TFormatSettings& settings)
 {
     switch (letter.unicode()) {
@@ -84,6 +90,7 @@ QString Field(QChar letter, int count, const QDate& date, const QTime& time, con
     }
 }
 
+// Keeps the default when the locale gives an empty name.
 void UseIfGiven(QString& name, const QString& given)
 {
     if (!given.isEmpty())

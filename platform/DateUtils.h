@@ -12,25 +12,30 @@
 #include <QTime>
 #include <array>
 
+// The days since 30 December 1899, the time of day as the fraction.
 using TDateTime = double;
 
-// Raises EConvertError "Argument incorrect pour l'encodage de date" for a
-// day that does not exist or lies outside the range.
+// The number of a day, at 00:00. Raises EConvertError "Argument incorrect
+// pour l'encodage de date" for a day that does not exist or lies outside the
+// range.
 TDateTime EncodeDate(int year, int month, int day);
 // 0 for a month that does not exist.
 int DaysInAMonth(int year, int month);
 
-// Before 1899 the number is negative and its fraction still counts from
-// midnight onwards: -1.25 is 29 December 1899 at 6:00.
+// The day of a number. Before 1899 the number is negative and its fraction
+// still counts from midnight onwards: -1.25 is 29 December 1899 at 6:00.
 QDate DateOf(TDateTime value);
-// To the millisecond; never rounded up into the next day.
+// The time of day of a number, to the millisecond; never rounded up into the
+// next day.
 QTime TimeOf(TDateTime value);
+// The number of a date and time, as DateOf and TimeOf read it back.
 TDateTime DateTimeOf(const QDateTime& moment);
 // 0 Sunday to 6 Saturday.
 int WeekDayOf(const QDate& date);
 
-// The current local date and time; today at 00:00.
+// The current local date and time.
 TDateTime Now();
+// Today, at 00:00.
 TDateTime Date();
 
 // The names and separator that patterns write. Days run from Sunday.

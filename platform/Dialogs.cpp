@@ -26,12 +26,14 @@ protected:
 
 }  // namespace
 
+// The hook SetMessageBoxHook set, empty when none is.
 static MessageBoxHook& CurrentHook()
 {
     static MessageBoxHook hook;
     return hook;
 }
 
+// An empty hook lets boxes show again.
 void SetMessageBoxHook(MessageBoxHook hook)
 {
     CurrentHook() = std::move(hook);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+// What a message box shows: its caption, its text and its icon.
 struct MessageBoxRequest {
     QString caption;
     QString text;
@@ -15,7 +16,8 @@ struct MessageBoxRequest {
 using MessageBoxHook = std::function<void(const MessageBoxRequest&)>;
 void SetMessageBoxHook(MessageBoxHook hook);
 
-// A modal box with one OK button, centred on the screen.
+// A modal box with one OK button and the text as plain text, centred on the
+// screen; while a hook is set, the hook gets the request instead.
 void ShowMessageBox(const MessageBoxRequest& request);
 
 // The plain message box: the text, OK, no icon, the application title.

@@ -11,6 +11,7 @@
 
 namespace {
 
+// The widget as a control that takes part in drags, null when it is none.
 TDragControl* DragControl(QWidget* widget)
 {
     return dynamic_cast<TDragControl*>(widget);
@@ -76,6 +77,7 @@ private:
     std::unique_ptr<TActionScope> action_;
 };
 
+// Made at first use, and owned by the application.
 DragSession& DragSession::Instance()
 {
     static QPointer<DragSession> session;
@@ -84,6 +86,8 @@ DragSession& DragSession::Instance()
     return *session;
 }
 
+// Ends any drag going on, then arms one of source: from now on every event
+// of the application passes through the filter.
 void DragSession::Arm(QWidget* source, QPoint pressPosition)
 {
     End();
@@ -93,6 +97,8 @@ void DragSession::Arm(QWidget* source, QPoint pressPosition)
     qApp->installEventFilter(this);
 }
 
+// The control last entered hears the drag leave it; then the drag ends with
+// no drop.
 void DragSession::Cancel()
 {
     if (target_)
@@ -100,6 +106,8 @@ void DragSession::Cancel()
     End();
 }
 
+// Sees every event while a drag is armed or running. A handler's error ends
+// the drag, then goes to the error box.
 bool DragSession::eventFilter(QObject* watched, QEvent* event)
 {
     bool handled = true;
@@ -115,6 +123,7 @@ bool DragSession::eventFilter(QObject* watched, QEvent* event)
     return handled;
 }
 
+// True for an event the drag takes, which goes no further.
 bool DragSession::Handle(QObject* watched, QEvent* event)
 {
     if (!source_) {
@@ -162,6 +171,8 @@ bool DragSession::CaptureLost(QObject* watched, const QEvent& event) const
     }
 }
 
+// Past the threshold an armed drag starts; a running one moves over the
+// controls.
 bool DragSession::MouseMoved(const QMouseEvent& event)
 {
     // A move with no button held means the release went elsewhere.
@@ -177,6 +188,7 @@ bool DragSession::MouseMoved(const QMouseEvent& event)
     return true;
 }
 
+// A running drag drops where the left or the right button is released.
 bool DragSession::MouseReleased(const QMouseEvent& event)
 {
     if (!Dragging()) {
@@ -188,6 +200,7 @@ bool DragSession::MouseReleased(const QMouseEvent& event)
     return true;
 }
 
+// The drag's action opens, and the cursor says no until a control accepts.
 void DragSession::Start()
 {
     state_ = State::Dragging;
@@ -213,6 +226,7 @@ void DragSession::MoveOver(QPoint globalPosition)
     QApplication::changeOverrideCursor(accepted_ ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
 }
 
+// Ends the drag, then drops the source on the control under the pointer.
 void DragSession::Drop(QPoint globalPosition)
 {
     const QPointer<QWidget> target = DragTargetAt(globalPosition);
@@ -229,6 +243,7 @@ void DragSession::Drop(QPoint globalPosition)
         DropOn(target, source, target->mapFromGlobal(globalPosition));
 }
 
+// Back to idle: the cursor restored, no event watched, the drag's action over.
 void DragSession::End()
 {
     if (Dragging())
@@ -240,6 +255,7 @@ void DragSession::End()
     action_.reset();
 }
 
+// Asks target's OnDragOver, at the pointer in its coordinates.
 bool DragSession::Accepts(QWidget* target, QPoint globalPosition, TDragState state)
 {
     return AsksAccept(target, source_, target->mapFromGlobal(globalPosition), state);

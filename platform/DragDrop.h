@@ -14,14 +14,20 @@
 
 class QWidget;
 
+// dmAutomatic: a left press on the control arms a drag of it. dmManual: the
+// control starts no drag itself.
 enum TDragMode { dmManual, dmAutomatic };
+// What OnDragOver is told: the pointer entered the control, left it, or moved
+// over it. A drop asks with dsDragMove.
 enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
 
 // Sender: the candidate target; Source: the control being dragged; X, Y: the
 // pointer in the target's coordinates. The handler sets Accept.
 using TDragOverEvent = THandler<void(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept)>;
+// The drop, run once the target has accepted it.
 using TDragDropEvent = THandler<void(TObject* Sender, TObject* Source, int X, int Y)>;
 
+// The names the code window shows a drag handler's arguments under.
 template <>
 struct TParameterNames<TDragOverEvent> {
     static constexpr std::array<const char*, 6> names{"Sender", "Source", "X", "Y", "State", "Accept"};
@@ -42,11 +48,16 @@ public:
     explicit TDragControl(TObject* owner) : OnDragOver(owner, "OnDragOver"), OnDragDrop(owner, "OnDragDrop") {}
     virtual ~TDragControl() = default;
 
+    // dmAutomatic: a left press arms a drag of the control.
     TDragMode DragMode = dmManual;
+    // OnDragOver asks whether the control takes a drop; OnDragDrop performs the
+    // drop it took.
     TEvent<TDragOverEvent> OnDragOver;
     TEvent<TDragDropEvent> OnDragDrop;
 };
 
+// How many pixels, along either axis, the pointer moves before an armed drag
+// starts.
 inline constexpr int DragThreshold = 5;
 
 // Arms a drag of source; pressPosition is the pointer on the screen at the press.

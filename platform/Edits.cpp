@@ -5,11 +5,13 @@
 #include <QFocusEvent>
 #include <utility>
 
+// Typed and pasted characters outside the code page become "?".
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
 {
     setValidator(new TCodePageText(this));
 }
 
+// The height follows a new font.
 void TEdit::changeEvent(QEvent* event)
 {
     QLineEdit::changeEvent(event);
@@ -34,24 +36,29 @@ void TEdit::focusInEvent(QFocusEvent* event)
     QMetaObject::invokeMethod(this, &TEdit::SelectAllIfPending, Qt::QueuedConnection);
 }
 
+// Selects the whole text if entry by Tab asked for it, and nothing has taken
+// the focus or placed the cursor since.
 void TEdit::SelectAllIfPending()
 {
     if (std::exchange(selectionPending_, false) && hasFocus() && !hasSelectedText())
         selectAll();
 }
 
+// Leaving the box drops a selection still waiting.
 void TEdit::focusOutEvent(QFocusEvent* event)
 {
     selectionPending_ = false;
     QLineEdit::focusOutEvent(event);
 }
 
+// The first key after an entry by Tab finds the text selected.
 void TEdit::keyPressEvent(QKeyEvent* event)
 {
     SelectAllIfPending();
     QLineEdit::keyPressEvent(event);
 }
 
+// A click places the cursor; no selection waits any more.
 void TEdit::mousePressEvent(QMouseEvent* event)
 {
     selectionPending_ = false;  // the click places the cursor

@@ -4,11 +4,14 @@
 
 #include <QLineEdit>
 
+// A one-line edit box for text of the code page.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit TEdit(QWidget* parent = nullptr);
 
+    // Text set from code is kept as given; typed and pasted text keeps to the
+    // code page.
     QString Text() const { return text(); }
     void SetText(const QString& text) { setText(text); }
 

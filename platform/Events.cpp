@@ -17,6 +17,8 @@ TEventBase::TEventBase(TObject* owner, const char* name, TEventSource source)
     last = this;
 }
 
+// Tells the observers, so the journal's rows keep their texts, and leaves the
+// list of events.
 TEventBase::~TEventBase()
 {
     TellEventGone(*this);
@@ -32,6 +34,7 @@ std::vector<TEventBase*> TEventBase::All()
     return all;
 }
 
+// Numbers the binding, then lets the event act on it (Rebound).
 void TEventBase::NoteBinding()
 {
     bindingOrder_ = ++bindings;

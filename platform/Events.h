@@ -17,14 +17,19 @@
 // bindings can be listed; one is never copied.
 class TEventBase {
 public:
+    // owner: the component that raises the event; name: its name, "OnClick";
+    // source: who raises its runs.
     TEventBase(TObject* owner, const char* name, TEventSource source = TEventSource::User);
     TEventBase(const TEventBase&) = delete;
     TEventBase& operator=(const TEventBase&) = delete;
     virtual ~TEventBase();
 
+    // The component that raises the event, the event's name, who raises its runs.
     TObject* Owner() const { return owner_; }
     const char* Name() const { return name_; }
     TEventSource Source() const { return source_; }
+    // Whether a handler is bound, its qualified name (empty for a lambda), and
+    // the line of the layout that bound it.
     virtual bool Bound() const = 0;
     virtual std::string_view HandlerName() const = 0;
     virtual TSourcePlace BindingPlace() const = 0;
@@ -33,7 +38,8 @@ public:
     virtual int ParameterCount() const = 0;
     // Rises with each binding: the order in which the layouts bound handlers.
     long BindingOrder() const { return bindingOrder_; }
-    // The events of the code window's own controls are kept out of the journal.
+    // Whether the journal records the event's runs: not for F1's OnHelp, nor
+    // for the code window's own controls.
     bool Recorded() const { return recorded_; }
     void SetRecorded(bool recorded) { recorded_ = recorded; }
 
@@ -70,27 +76,33 @@ TRunArguments ArgumentsOf(Args&... args)
     return arguments;
 }
 
+// An event whose handlers are of one kind: assigning a handler binds it, and
+// Invoke runs it.
 template <class Handler>
 class TEvent : public TEventBase {
 public:
     using TEventBase::TEventBase;
 
+    // Binds a handler in place of the one bound; nullptr unbinds.
     TEvent& operator=(Handler handler)
     {
         handler_ = std::move(handler);
         NoteBinding();
         return *this;
     }
+    // The handler bound, and whether there is one.
     operator const Handler&() const { return handler_; }
     explicit operator bool() const { return static_cast<bool>(handler_); }
 
+    // What TEventBase asks, from the handler and its kind.
     bool Bound() const override { return static_cast<bool>(handler_); }
     std::string_view HandlerName() const override { return handler_.Name(); }
     TSourcePlace BindingPlace() const override { return handler_.Place(); }
     const char* const* ParameterNames() const override { return TParameterNames<Handler>::names.data(); }
     int ParameterCount() const override { return int(TParameterNames<Handler>::names.size()); }
 
-    // Runs the handler as one run of the run context. Errors go on to the caller.
+    // Runs the handler, if one is bound, as one run of the run context. An
+    // error's message is kept with the run, and the error goes on to the caller.
     template <class... Args>
     void Invoke(Args&&... args) const
     {

@@ -23,6 +23,8 @@ QStringList NameFilters(const QString& filter)
 
 TOpenDialog::TOpenDialog(QObject* owner) : QObject(owner) {}
 
+// While a hook is set, Execute hands it the dialog instead of showing it; an
+// empty hook shows the dialog again.
 void TOpenDialog::SetHook(Hook hook)
 {
     openHook = std::move(hook);
@@ -53,6 +55,8 @@ bool TOpenDialog::Execute()
 
 TFontDialog::TFontDialog(QObject* owner) : QObject(owner) {}
 
+// While a hook is set, Execute hands it the dialog instead of showing it; an
+// empty hook shows the dialog again.
 void TFontDialog::SetHook(Hook hook)
 {
     fontHook = std::move(hook);

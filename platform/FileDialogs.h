@@ -13,9 +13,11 @@
 class QFileDialog;
 class TFontChooser;
 
+// The dialog that picks the name of a file to open.
 class TOpenDialog : public QObject {
     Q_OBJECT
 public:
+    // A component of owner, destroyed with it.
     explicit TOpenDialog(QObject* owner);
 
     // "name|pattern|name|pattern…"
@@ -26,7 +28,9 @@ public:
     // The full name of the file chosen last; offered again at the next use.
     QString FileName;
 
-    // Any name is accepted, also of a file that does not exist.
+    // Opens on Filter, FilterIndex and FileName, and when accepted keeps the
+    // name chosen in FileName. Any name is accepted, also of a file that does
+    // not exist.
     bool Execute();
 
     // Returns whether the dialog is accepted.
@@ -34,14 +38,17 @@ public:
     static void SetHook(Hook hook);
 };
 
+// The dialog that picks a font, its style, effects, colour and script.
 class TFontDialog : public QObject {
     Q_OBJECT
 public:
+    // A component of owner, destroyed with it.
     explicit TFontDialog(QObject* owner);
 
     // The dialog opens on it and, when accepted, gives it back as chosen.
     TFont Font;
 
+    // Shows the dialog's window (TFontChooser) on Font.
     bool Execute();
 
     // Returns whether the dialog is accepted.

@@ -21,6 +21,7 @@ namespace {
 constexpr int WeightRole = Qt::UserRole;
 constexpr int ItalicRole = Qt::UserRole + 1;
 
+// The French name of the standard weight nearest to weight.
 QString WeightName(int weight)
 {
     static const std::pair<int, const char*> names[] = {{100, "Très maigre"}, {200, "Extra-maigre"}, {300, "Maigre"},
@@ -33,6 +34,7 @@ QString WeightName(int weight)
     return QString::fromUtf8(nearest->second);
 }
 
+// A style as the list names it: its weight, and whether it is italic.
 QString StyleName(int weight, bool italic)
 {
     if (!italic)
@@ -56,6 +58,7 @@ QList<std::pair<int, bool>> StylesOf(const QString& family)
     return styles;
 }
 
+// A colour of the list, with its French name.
 struct NamedColor {
     const char* name;
     QRgb rgb;
@@ -66,6 +69,7 @@ constexpr NamedColor standardColors[] = {
     {"Argenté", 0xC0C0C0}, {"Rouge", 0xFF0000},    {"Citron vert", 0x00FF00}, {"Jaune", 0xFFFF00},
     {"Bleu", 0x0000FF},    {"Fuchsia", 0xFF00FF},  {"Aqua", 0x00FFFF},        {"Blanc", 0xFFFFFF}};
 
+// A small square of the colour, for the colour list.
 QIcon Swatch(const QColor& color)
 {
     QPixmap swatch(16, 12);
@@ -73,6 +77,7 @@ QIcon Swatch(const QColor& color)
     return QIcon(swatch);
 }
 
+// Makes the item holding data the current one; nothing when none does.
 void SelectData(QComboBox* box, const QVariant& data)
 {
     const int index = box->findData(data);
@@ -100,6 +105,8 @@ TFont ApplyFontChoice(const TFont& font, const TFontChoice& offered, const TFont
     return result;
 }
 
+// Opens on font: its face, size, style, effects, colour and script, which
+// Offered then holds.
 TFontChooser::TFontChooser(const TFont& font, QWidget* parent) : QDialog(parent)
 {
     BuildWindow();
@@ -183,6 +190,8 @@ void TFontChooser::BuildWindow()
     connect(scripts_, &QComboBox::currentIndexChanged, this, &TFontChooser::ShowSample);
 }
 
+// Lists the system's faces, and current even when the system lacks it, then
+// selects current.
 void TFontChooser::FillFaces(const QString& current)
 {
     QStringList families;
@@ -197,6 +206,8 @@ void TFontChooser::FillFaces(const QString& current)
     SelectFace(current);
 }
 
+// A new face: lists its styles, sizes and scripts, and keeps the style, size
+// and script chosen as near as the face allows.
 void TFontChooser::FillFaceLists()
 {
     const TFontChoice before = Choice();
@@ -226,6 +237,7 @@ void TFontChooser::FillFaceLists()
     SelectScript(before.script);
 }
 
+// What the dialog shows now, as the user left it.
 TFontChoice TFontChooser::Choice() const
 {
     TFontChoice choice;
@@ -243,6 +255,8 @@ TFontChoice TFontChooser::Choice() const
     return choice;
 }
 
+// Selects the face of that name, letter case ignored; nothing when the list
+// lacks it.
 void TFontChooser::SelectFace(const QString& family)
 {
     const QList<QListWidgetItem*> found = faces_->findItems(family, Qt::MatchFixedString);
@@ -264,18 +278,21 @@ void TFontChooser::SelectStyle(int weight, bool italic)
     styles_->setCurrentRow(best);
 }
 
+// Writes the size in the size box; nothing for a size of 0 or less.
 void TFontChooser::SetPointSize(int pointSize)
 {
     if (pointSize > 0)
         sizes_->setCurrentText(QString::number(pointSize));
 }
 
+// Checks or clears the two effect boxes.
 void TFontChooser::SetEffects(bool underline, bool strikeOut)
 {
     underline_->setChecked(underline);
     strikeOut_->setChecked(strikeOut);
 }
 
+// Selects a colour of the list, or adds one that is not there.
 void TFontChooser::SelectColor(const QColor& color)
 {
     // A colour outside the list stays offered as it is.
@@ -284,11 +301,13 @@ void TFontChooser::SelectColor(const QColor& color)
     SelectData(colors_, color);
 }
 
+// Selects the script; nothing when the face offers no such script.
 void TFontChooser::SelectScript(QFontDatabase::WritingSystem script)
 {
     SelectData(scripts_, int(script));
 }
 
+// The script's sample text, in the font and colour as they stand.
 void TFontChooser::ShowSample()
 {
     const TFontChoice choice = Choice();

@@ -28,11 +28,13 @@ struct TFontChoice {
 // set only if the user changed the face or the script.
 TFont ApplyFontChoice(const TFont& font, const TFontChoice& offered, const TFontChoice& chosen);
 
+// The window TFontDialog shows; a test's hook acts on it as a user would.
 class TFontChooser : public QDialog {
     Q_OBJECT
 public:
     explicit TFontChooser(const TFont& font, QWidget* parent = nullptr);
 
+    // What the dialog showed at its opening, and what it shows now.
     const TFontChoice& Offered() const { return offered_; }
     TFontChoice Choice() const;
 
@@ -46,6 +48,7 @@ public:
     void SelectScript(QFontDatabase::WritingSystem script);
 
 private:
+    // The controls, their places and their links.
     void BuildWindow();
     void FillFaces(const QString& current);
     void FillFaceLists();

@@ -9,6 +9,7 @@
 namespace {
 constexpr const char* CharsetProperty = "Charset";
 
+// The colour of the text, in labels and in edit boxes alike.
 void SetTextColour(QWidget* control, const QColor& colour)
 {
     QPalette own = control->palette();

@@ -10,29 +10,36 @@
 
 class QWidget;
 
+// A font's four style flags.
 enum TFontStyle { fsBold = 0x1, fsItalic = 0x2, fsUnderline = 0x4, fsStrikeOut = 0x8 };
 using TFontStyles = QFlags<TFontStyle>;
 Q_DECLARE_OPERATORS_FOR_FLAGS(TFontStyles)
 
+// A font as a window sees it: QFont, with a colour and a character set.
 class TFont : public QFont {
 public:
     // Starts in the window-text colour with the default character set.
     explicit TFont(const QFont& font = QFont());
 
+    // Bold for any weight above the normal one.
     TFontStyles Style() const;
-    // Bold is the bold weight, not bold the normal one.
+    // Bold sets the bold weight, no bold the normal one.
     void SetStyle(TFontStyles style);
 
+    // The colour of the text.
     QColor Color;
     // The toolkit draws every script with any face: the character set is
     // kept with the font but changes nothing on screen.
     QFontDatabase::WritingSystem Charset = QFontDatabase::Any;
 
+    // The same font, colour and character set.
     bool operator==(const TFont& other) const;
 };
 
+// A control's font as it is now, with its text colour and character set.
 TFont FontOf(const QWidget* control);
-// The control and every child that takes its parent's font follow at once.
+// Gives a control the font, its colour and character set. The control and
+// every child that takes its parent's font follow at once.
 void SetFontOf(QWidget* control, const TFont& font);
 // Pins the font: it no longer follows the parent's, colour included.
 void SetOwnFont(QWidget* control, const TFont& font);

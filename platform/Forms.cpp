@@ -92,6 +92,7 @@ void TForm::Initialize()
     Fire(OnCreate, this);
 }
 
+// Sizes the window to its client size and lays its controls out.
 void TForm::Realign()
 {
     const int menuHeight = menu_ ? menu_->sizeHint().height() : 0;
@@ -116,6 +117,7 @@ void TForm::SetOwner(TForm* owner)
         setWindowFlags(dialog);
 }
 
+// Shows and activates the window, kept above its owner when that is shown.
 void TForm::ShowAboveOwner()
 {
     if (owner_ && owner_->isVisible()) {
@@ -169,6 +171,7 @@ int TForm::ShowModal()
     return modalResult_;
 }
 
+// A result other than mrNone ends the modal loop.
 void TForm::SetModalResult(int result)
 {
     modalResult_ = result;
@@ -176,6 +179,8 @@ void TForm::SetModalResult(int result)
         modalLoop_->exit();
 }
 
+// A modal window ends its loop, which hides it; any other hides and tells the
+// host, and closing the main window ends the program.
 void TForm::closeEvent(QCloseEvent* event)
 {
     if (modalLoop_) {
@@ -189,12 +194,15 @@ void TForm::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+// Opens PopupMenu there, if the window has one.
 void TForm::PopupAt(QPoint globalPosition)
 {
     if (PopupMenu)
         PopupMenu->popup(globalPosition);
 }
 
+// A right click, or the menu key, opens PopupMenu: at the pointer, or at the
+// client area's corner from the keyboard. Never over the menu bar.
 void TForm::contextMenuEvent(QContextMenuEvent* event)
 {
     if (!PopupMenu || (menu_ && menu_->geometry().contains(event->pos()))) {
@@ -208,6 +216,7 @@ void TForm::contextMenuEvent(QContextMenuEvent* event)
     event->accept();
 }
 
+// Lets a shown page control of the window take letter as a tab's accelerator.
 bool TForm::SelectPageByHotkey(QChar letter)
 {
     for (TPageControl* pages : findChildren<TPageControl*>())
@@ -216,6 +225,8 @@ bool TForm::SelectPageByHotkey(QChar letter)
     return false;
 }
 
+// The menu key and Shift+F10 open PopupMenu; a letter typed on a button may
+// choose a tab.
 void TForm::keyPressEvent(QKeyEvent* event)
 {
     const bool contextKey =

@@ -14,6 +14,7 @@ class QMenuBar;
 class QMenu;
 class QVBoxLayout;
 
+// A modal window's result: mrNone while it runs, mrCancel once it is closed.
 enum TModalResult { mrNone = 0, mrCancel = 2 };
 
 class TForm;
@@ -30,24 +31,34 @@ public:
     // The program is ending: modal loops stop.
     virtual bool Terminated() const = 0;
 };
+// The application puts itself here as it starts, and null as it ends.
 void SetFormsHost(TFormsHost* host);
 
+// A window of the program. Each window's class builds its controls in
+// BuildLayout, and its handlers are its member functions.
 class TForm : public QWidget {
     Q_OBJECT
 public:
+    // A window in the default font, with F1 bound to the host's help.
     TForm();
     ~TForm() override;
 
     // The area below the menu bar where the layout places the controls.
     QWidget* Client() const { return client_; }
 
+    // The title bar's text.
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
-    // As the close box does: a modal window ends its modal loop.
+    // As the close box does: a modal window ends its modal loop, and the main
+    // window ends the program.
     void Close() { close(); }
+    // Places the window, and sizes it so that Client is clientWidth by
+    // clientHeight pixels below the menu bar.
     void SetBounds(int left, int top, int clientWidth, int clientHeight);
+    // The menu bar, above Client.
     void SetMenu(QMenuBar* menu);
     QMenuBar* Menu() const { return menu_; }
-    // Opened by a right click anywhere a child does not handle it.
+    // Opened by a right click anywhere a child does not handle it, and by the
+    // menu key or Shift+F10.
     QMenu* PopupMenu = nullptr;
 
     // Run by the program as the window is made, not by the user.
@@ -55,8 +66,10 @@ public:
 
     // Shows the window above its owner, blocks input to every other window
     // and runs a nested loop until the window is closed; returns the modal
-    // result (mrCancel after a close).
+    // result (mrCancel after a close). The loop also ends when the program
+    // does. A window already shown raises EInvalidOperation.
     int ShowModal();
+    // What ShowModal returns; a result other than mrNone ends the modal loop.
     int ModalResult() const { return modalResult_; }
     void SetModalResult(int result);
 
@@ -69,6 +82,8 @@ public:
     TForm* Owner() const { return owner_; }
 
 protected:
+    // Makes the window's controls and binds their handlers: the window's
+    // *Layout.cpp file.
     virtual void BuildLayout() = 0;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+// A frame; each frame's class builds its controls in its constructor.
 class TFrame : public QWidget {
     Q_OBJECT
 public:
@@ -17,6 +18,7 @@ public:
     // Shows the frame on parent. Qt destroys a widget with its parent, so a
     // parent within the owner keeps the frame destroyed with its owner.
     void SetParent(QWidget* parent);
+    // Move the frame within its parent; the other coordinate stays.
     void SetLeft(int left) { move(left, y()); }
     void SetTop(int top) { move(x(), top); }
 

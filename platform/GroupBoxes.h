@@ -3,6 +3,7 @@
 
 #include <QGroupBox>
 
+// A group box drawn the classic way, its caption on the frame's top line.
 class TGroupBox : public QGroupBox {
     Q_OBJECT
 public:

@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <utility>
 
+// What every component is: a handler's Sender is one.
 using TObject = QObject;
 
 // Where a binding is written in the sources, as the compiler saw the file.
@@ -24,16 +25,20 @@ struct TSourcePlace {
 template <class Signature>
 class THandler;
 
+// The handler of an event whose handlers take Args.
 template <class... Args>
 class THandler<void(Args...)> {
 public:
     using Call = std::function<void(Args...)>;
 
+    // No handler, as nullptr is.
     THandler() = default;
     THandler(std::nullptr_t) {}
+    // A call with the function's name and the binding's place, as Bind makes it.
     THandler(Call call, std::string_view name = {}, TSourcePlace place = {})
         : call_(std::move(call)), name_(name), place_(place)
     {}
+    // Any other callable, a test's lambda, has no name.
     template <class Callable>
     requires std::is_invocable_v<Callable&, Args...> &&
         (!std::is_same_v<std::decay_t<Callable>, THandler>)&&(!std::is_same_v<std::decay_t<Callable>, Call>)
@@ -41,8 +46,10 @@ public:
         : call_(std::move(call))
     {}
 
+    // Whether there is a call; calling it runs the function.
     explicit operator bool() const { return static_cast<bool>(call_); }
     void operator()(Args... args) const { call_(std::forward<Args>(args)...); }
+    // The function's qualified name, and where the binding is written.
     std::string_view Name() const { return name_; }
     TSourcePlace Place() const { return place_; }
 
@@ -52,6 +59,7 @@ private:
     TSourcePlace place_;
 };
 
+// The commonest handler: it receives the component that raised the event.
 using TNotifyEvent = THandler<void(TObject* Sender)>;
 
 // The names of a kind of handler's parameters, in order: the code window
@@ -59,6 +67,7 @@ using TNotifyEvent = THandler<void(TObject* Sender)>;
 template <class Handler>
 struct TParameterNames;
 
+// A notify handler's one parameter.
 template <>
 struct TParameterNames<TNotifyEvent> {
     static constexpr std::array<const char*, 1> names{"Sender"};
@@ -66,6 +75,7 @@ struct TParameterNames<TNotifyEvent> {
 
 namespace EventsDetail {
 
+// The compiler's text for this function, which writes Handler's name in it.
 template <auto Handler>
 constexpr std::string_view PrettyName()
 {
@@ -93,6 +103,8 @@ struct NameOf {
     }();
 };
 
+// The handler that calls Handler on form; the member's parameters give the
+// handler's kind.
 template <auto Handler, class Form, class... Args>
 THandler<void(Args...)> BindMember(Form* form, void (Form::*)(Args...), TSourcePlace place)
 {

@@ -12,6 +12,8 @@ QString HintOf(const QWidget* widget)
     return {};
 }
 
+// Keeps the new hint, and emits HintChanged only when it differs, so the
+// status bars stay still while the pointer rests.
 void THintFlow::SetHint(const QString& longHint)
 {
     if (longHint == hint_)

@@ -13,6 +13,7 @@ inline constexpr const char* HintProperty = "Hint";
 // The hint of a control, or else of the nearest parent that has one.
 QString HintOf(const QWidget* widget);
 
+// The long hint shown now, and a signal each time it changes.
 class THintFlow : public QObject {
     Q_OBJECT
 public:
@@ -20,10 +21,12 @@ public:
     void SetHint(const QString& longHint);
 
 signals:
+    // Status bars in automatic-hint mode show the new hint.
     void HintChanged(const QString& longHint);
 
 private:
     QString hint_;
 };
 
+// The program's one hint flow, made at first use.
 THintFlow& HintFlow();

@@ -37,6 +37,8 @@ public:
 
 }  // namespace
 
+// One item selected at most, long items cut at the edge, and the current item
+// marked with a dotted frame.
 TListBox::TListBox(QWidget* parent) : QListWidget(parent), TDragControl(this)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -52,6 +54,8 @@ int TListBox::ItemIndex() const
     return selected.isEmpty() ? -1 : row(selected.constFirst());
 }
 
+// Selects the item at index and makes it current; an index outside the items
+// clears the selection. Raises no OnClick.
 void TListBox::SetItemIndex(int index)
 {
     if (index < 0 || index >= count())
@@ -60,6 +64,7 @@ void TListBox::SetItemIndex(int index)
         setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
 }
 
+// What a click or a key does to the selection: it never empties it.
 QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const
 {
     // Qt lets Ctrl+click and Ctrl+Space take the selected item out of the
@@ -70,6 +75,7 @@ QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex
     return command;
 }
 
+// Runs Qt's handling of an input, then raises OnClick if it selected an item.
 template <class Input>
 void TListBox::TakeUserInput(Input input)
 {
@@ -81,6 +87,7 @@ void TListBox::TakeUserInput(Input input)
         Fire(OnClick, this);
 }
 
+// Notes an item selected while the user's input is handled.
 void TListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
     QListWidget::selectionChanged(selected, deselected);
@@ -94,6 +101,8 @@ void TListBox::SetOtherList(TListBox* other, Qt::Key moveKey)
     moveKey_ = moveKey;
 }
 
+// Alt with the move key moves the selected item to the other list, if one is
+// set; other keys may select an item, raising OnClick.
 void TListBox::keyPressEvent(QKeyEvent* event)
 {
     if (otherList_ && event->key() == moveKey_ && event->modifiers() == Qt::AltModifier) {
@@ -103,13 +112,16 @@ void TListBox::keyPressEvent(QKeyEvent* event)
     TakeUserInput([&] { QListWidget::keyPressEvent(event); });
 }
 
+// A press may select an item, raising OnClick, and in automatic drag mode
+// arms a drag.
 void TListBox::mousePressEvent(QMouseEvent* event)
 {
     TakeUserInput([&] { QListWidget::mousePressEvent(event); });
     ArmDrag(*event);
 }
 
-// The second press of a double-click arms no drag.
+// A double-click on an item moves the selected item to the other list, if
+// one is set. The second press of a double-click arms no drag.
 void TListBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QListWidget::mouseDoubleClickEvent(event);
@@ -131,6 +143,8 @@ void TListBox::MoveSelectedItem()
         selectionModel()->setCurrentIndex(model()->index(qMin(place, count() - 1), 0), QItemSelectionModel::NoUpdate);
 }
 
+// While a button is held the selection follows the pointer, unless the list
+// drags itself.
 void TListBox::mouseMoveEvent(QMouseEvent* event)
 {
     // Once pressed, a list that drags itself no longer follows the pointer
@@ -141,30 +155,35 @@ void TListBox::mouseMoveEvent(QMouseEvent* event)
     TakeUserInput([&] { QListWidget::mouseMoveEvent(event); });
 }
 
+// Qt may select an item at the release too, raising OnClick.
 void TListBox::mouseReleaseEvent(QMouseEvent* event)
 {
     TakeUserInput([&] { QListWidget::mouseReleaseEvent(event); });
 }
 
+// In automatic drag mode a left press arms a drag of the list.
 void TListBox::ArmDrag(const QMouseEvent& event)
 {
     if (DragMode == dmAutomatic && event.button() == Qt::LeftButton)
         BeginDrag(this, event.globalPosition().toPoint());
 }
 
-// A rewritten item shows the whole list anew; an added one, itself.
+// A rewritten item is spoken as the whole list, names joined by commas; an
+// added one as itself (ReportResult).
 void TListBox::ListItems::DoPut(int index, const QString& text)
 {
     list_.item(index)->setText(text);
     ReportResult(&list_, [this] { return Joined(QStringLiteral(", ")); });
 }
 
+// The item inserted is the result to speak.
 void TListBox::ListItems::DoInsert(int index, const QString& text)
 {
     list_.insertItem(index, text);
     ReportResult(&list_, text);
 }
 
+// Removes an item; the selection stays on the item it was on, if still there.
 void TListBox::ListItems::DoDelete(int index)
 {
     // Qt would select a neighbour of a removed current item; a list box

@@ -7,11 +7,13 @@
 
 #include <QListWidget>
 
+// A list box that can take part in drags as a source or a target.
 class TListBox : public QListWidget, public TDragControl {
     Q_OBJECT
 public:
     explicit TListBox(QWidget* parent = nullptr);
 
+    // The list's items.
     TStrings& Items() { return items_; }
     const TStrings& Items() const { return items_; }
     // The selected item's index, -1 when none is selected.
@@ -23,8 +25,8 @@ public:
     TEvent<TNotifyEvent> OnClick{this, "OnClick"};
 
     // Alt with moveKey, or a double-click on an item, moves the selected item
-    // to the other list without a drag: the other list's OnDragDrop runs as
-    // for a drop of this list.
+    // to the other list without a drag: the other list's OnDragOver, then its
+    // OnDragDrop if that accepts, run as for a drop of this list.
     void SetOtherList(TListBox* other, Qt::Key moveKey);
 
 protected:
@@ -47,6 +49,7 @@ private:
     TListBox* otherList_ = nullptr;
     Qt::Key moveKey_ = Qt::Key_unknown;
 
+    // The list's items as strings; what they add or rewrite is a result to speak.
     class ListItems final : public TStrings {
     public:
         explicit ListItems(TListBox& list) : list_(list) {}

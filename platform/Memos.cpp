@@ -13,11 +13,14 @@
 
 namespace {
 
+// The memo cannot hold the text.
 [[noreturn]] void RaiseTooLarge()
 {
     throw EInvalidOperation(ResourceStrings::SMemoTooLarge);
 }
 
+// A file's text for the memo; a file too large for the capacity, or for the
+// memory, raises the memo's capacity error.
 QString FileText(const QString& fileName)
 {
     try {
@@ -50,6 +53,7 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
+// Return, or Enter on the keypad.
 bool IsEnter(const QKeyEvent& event)
 {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
@@ -57,6 +61,7 @@ bool IsEnter(const QKeyEvent& event)
 
 }  // namespace
 
+// The empty line after a final break is not counted.
 int TMemoStrings::Count() const
 {
     const QTextDocument* document = memo_.document();
@@ -64,6 +69,7 @@ int TMemoStrings::Count() const
     return document->blockCount() - (endsWithBreak ? 1 : 0);
 }
 
+// The length of Text, each line break counting two.
 qsizetype TMemoStrings::Length() const
 {
     const QTextDocument* document = memo_.document();
@@ -84,6 +90,7 @@ QString TMemoStrings::Text() const
     return text.append(QStringView(raw).sliced(lineStart));
 }
 
+// Raises EInvalidOperation for a text longer than the capacity.
 void TMemoStrings::CheckCapacity(qsizetype length) const
 {
     if (length > TMemo::Capacity)
@@ -108,6 +115,7 @@ void TMemoStrings::LoadFromFile(const QString& fileName)
     SetText(FileText(fileName));
 }
 
+// A line's text, without its break.
 QString TMemoStrings::DoGet(int index) const
 {
     return memo_.document()->findBlockByNumber(index).text();
@@ -122,6 +130,7 @@ void TMemoStrings::Replace(int from, int to, const QString& text)
     memo_.setTextCursor(cursor);
 }
 
+// Rewrites a line, keeping its break.
 void TMemoStrings::DoPut(int index, const QString& text)
 {
     const QTextBlock line = memo_.document()->findBlockByNumber(index);
@@ -142,6 +151,8 @@ void TMemoStrings::DoInsert(int index, const QString& text)
     }
 }
 
+// Removes a line with the break after it. The last line has none: the break
+// before it stays, and the text then ends with a break.
 void TMemoStrings::DoDelete(int index)
 {
     const QTextBlock line = memo_.document()->findBlockByNumber(index);
@@ -150,6 +161,7 @@ void TMemoStrings::DoDelete(int index)
     Replace(line.position(), end, {});
 }
 
+// No wrapping, both scroll bars always shown, and Tab moves the focus on.
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -158,6 +170,8 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
     setTabChangesFocus(true);
 }
 
+// Enter breaks the line, with or without Shift or Ctrl; a typed character
+// outside the code page becomes "?".
 void TMemo::keyPressEvent(QKeyEvent* event)
 {
     // Qt puts a line separator, outside the code page and no line break, at
@@ -180,6 +194,7 @@ void TMemo::keyPressEvent(QKeyEvent* event)
     event->setAccepted(replaced.isAccepted());
 }
 
+// Text an input method commits keeps to the code page, as typed text does.
 void TMemo::inputMethodEvent(QInputMethodEvent* event)
 {
     const QString kept = WithinWindows1252(event->commitString());
@@ -193,6 +208,7 @@ void TMemo::inputMethodEvent(QInputMethodEvent* event)
     event->setAccepted(replaced.isAccepted());
 }
 
+// Pasted or dropped text keeps to the code page and to the memo's line break.
 void TMemo::insertFromMimeData(const QMimeData* source)
 {
     QMimeData kept;

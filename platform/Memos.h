@@ -17,20 +17,22 @@ public:
     explicit TMemoStrings(TMemo& memo) : memo_(memo) {}
 
     int Count() const override;
+    // The whole text, the lines separated by CR LF.
     QString Text() const;
     // Ends at the first zero character. An equal text leaves the memo as it
     // is (a text with a zero character is never equal); a text over the
     // memo's capacity raises EInvalidOperation.
     void SetText(const QString& text);
-    // The file's bytes as 8-bit text, every line break made CR LF, with the
-    // busy cursor shown meanwhile.
+    // The text becomes the file's bytes as 8-bit text, every line break made
+    // CR LF, with the busy cursor shown meanwhile. A file that cannot be read
+    // raises EFOpenError; one over the capacity, EInvalidOperation.
     void LoadFromFile(const QString& fileName);
 
 protected:
     QString DoGet(int index) const override;
     void DoPut(int index, const QString& text) override;
-    // At the end: after the last line's break, or after a break of its own
-    // when the text does not end with one.
+    // Before line index, with a break of its own. At the end: after the last
+    // line's break, or after a break of its own when the text has none there.
     void DoInsert(int index, const QString& text) override;
     void DoDelete(int index) override;
 
@@ -43,6 +45,7 @@ private:
     TMemo& memo_;
 };
 
+// A multi-line text box; Lines holds its text.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -51,6 +54,7 @@ public:
 
     explicit TMemo(QWidget* parent = nullptr);
 
+    // The text, line by line.
     TMemoStrings& Lines() { return lines_; }
     const TMemoStrings& Lines() const { return lines_; }
 

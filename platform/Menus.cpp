@@ -22,6 +22,8 @@ void ShowHintOnHighlight(QWidget* menu)
         QObject::connect(bar, &QMenuBar::hovered, bar, show);
 }
 
+// Gives each item without an accelerator one that no other item of the menu
+// uses (AutoHotKeys).
 void RethinkHotkeys(QWidget* menu)
 {
     QList<TMenuItem*> items;
@@ -37,6 +39,8 @@ void RethinkHotkeys(QWidget* menu)
         items[i]->ShowCaption(shown[i]);
 }
 
+// Adds the item at the end of a menu or menu bar, and chooses the
+// accelerators again.
 TMenuItem* AddTo(QWidget* menu, TMenuItem* item)
 {
     item->setParent(menu);
@@ -47,6 +51,7 @@ TMenuItem* AddTo(QWidget* menu, TMenuItem* item)
 
 }  // namespace
 
+// Choosing the item runs Click.
 TMenuItem::TMenuItem(const char* name)
 {
     setObjectName(QString::fromLatin1(name));
@@ -55,6 +60,7 @@ TMenuItem::TMenuItem(const char* name)
     connect(this, &QAction::triggered, this, &TMenuItem::Click);
 }
 
+// The submenu belongs to the menu that holds the item, yet goes with the item.
 TMenuItem::~TMenuItem()
 {
     delete submenu_.data();
@@ -65,6 +71,8 @@ QString TMenuItem::Caption() const
     return shownCaption_;
 }
 
+// The caption as the layout wrote it, "-" for a separator; the menu then
+// chooses its items' accelerators again.
 void TMenuItem::SetCaption(const QString& caption)
 {
     caption_ = caption;
@@ -75,11 +83,14 @@ void TMenuItem::SetCaption(const QString& caption)
     Refresh();
 }
 
+// The command's hint for an item bound to one, else its own.
 QString TMenuItem::Hint() const
 {
     return action_ ? action_->Hint() : hint_;
 }
 
+// Binds the item to a command: it copies the command's caption now, once, and
+// follows its image and shortcut whenever they change.
 void TMenuItem::SetAction(TAction* action)
 {
     action_ = action;
@@ -87,12 +98,14 @@ void TMenuItem::SetAction(TAction* action)
     SetCaption(action->Caption());
 }
 
+// The caption with the accelerator the menu chose.
 void TMenuItem::ShowCaption(const QString& caption)
 {
     shownCaption_ = caption;
     Refresh();
 }
 
+// Shows the caption, and the command's shortcut and image.
 void TMenuItem::Refresh()
 {
     // A separator is a line alone; the style would draw its caption beside it.
@@ -104,6 +117,7 @@ void TMenuItem::Refresh()
         setIcon(action_->Icon());
 }
 
+// A shortcut goes to the command, which decides whether it runs.
 bool TMenuItem::event(QEvent* event)
 {
     // Both the item and its command hold the shortcut, so Qt may hand it to
@@ -116,6 +130,7 @@ bool TMenuItem::event(QEvent* event)
     return QAction::event(event);
 }
 
+// Executes the command, or raises OnClick for an item without one.
 void TMenuItem::Click()
 {
     if (action_)
@@ -134,22 +149,27 @@ TMenuItem* TMenuItem::Add(TMenuItem* item)
     return AddTo(submenu_, item);
 }
 
+// Drawn inside the window, never by the desktop; a highlighted item's hint
+// goes to the status bars.
 TMainMenu::TMainMenu(QWidget* parent) : QMenuBar(parent)
 {
     setNativeMenuBar(false);
     ShowHintOnHighlight(this);
 }
 
+// Adds an item at the end; the accelerators are chosen again.
 TMenuItem* TMainMenu::Add(TMenuItem* item)
 {
     return AddTo(this, item);
 }
 
+// A highlighted item's hint goes to the status bars.
 TPopupMenu::TPopupMenu(QWidget* parent) : QMenu(parent)
 {
     ShowHintOnHighlight(this);
 }
 
+// Adds an item at the end; the accelerators are chosen again.
 TMenuItem* TPopupMenu::Add(TMenuItem* item)
 {
     return AddTo(this, item);
@@ -162,6 +182,7 @@ TMenuItem* NewItem(const char* name, TAction* action)
     return item;
 }
 
+// An item of its own: a caption, a hint ("short|long") and OnClick.
 TMenuItem* NewItem(const char* name, const QString& caption, const QString& hint)
 {
     auto* item = new TMenuItem(name);

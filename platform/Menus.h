@@ -12,9 +12,12 @@
 
 class TAction;
 
+// An item of a menu bar or a menu: bound to a command, or with a caption, hint
+// and OnClick of its own. The caption "-" makes a separator.
 class TMenuItem : public QAction {
     Q_OBJECT
 public:
+    // name: the item's name, as the layout writes it.
     explicit TMenuItem(const char* name);
     ~TMenuItem() override;
 
@@ -26,6 +29,8 @@ public:
     void SetAction(TAction* action);
     TAction* Action() const { return action_; }
 
+    // Raised when an item without a command is chosen; one with a command
+    // executes it instead.
     TEvent<TNotifyEvent> OnClick{this, "OnClick"};
 
     // Adds an item to this item's submenu, creating the submenu.
@@ -50,6 +55,7 @@ private:
     QPointer<QMenu> submenu_;
 };
 
+// A window's menu bar, always drawn inside the window.
 class TMainMenu : public QMenuBar {
     Q_OBJECT
 public:
@@ -57,6 +63,7 @@ public:
     TMenuItem* Add(TMenuItem* item);
 };
 
+// A context menu, as a window's PopupMenu.
 class TPopupMenu : public QMenu {
     Q_OBJECT
 public:

@@ -31,11 +31,13 @@ QRect RadioButtonBounds(int index, int count, int columns, QSize groupSize, int 
     return {index / rows * width + 8, index % rows * height + firstTop, width, height};
 }
 
+// Its buttons are one exclusive group, so selecting one clears the others.
 TRadioGroup::TRadioGroup(QWidget* parent) : TGroupBox(parent), selection_(new QButtonGroup(this))
 {
     selection_->setExclusive(true);
 }
 
+// Less than 1 counts as 1; the buttons are arranged again.
 void TRadioGroup::SetColumns(int columns)
 {
     columns_ = std::max(columns, 1);
@@ -66,6 +68,7 @@ QRadioButton* TRadioGroup::Buttons(int index) const
     return buttons_[size_t(index)];
 }
 
+// A new font arranges the buttons again.
 void TRadioGroup::changeEvent(QEvent* event)
 {
     QGroupBox::changeEvent(event);
@@ -73,12 +76,14 @@ void TRadioGroup::changeEvent(QEvent* event)
         ArrangeButtons();
 }
 
+// A new size arranges the buttons again.
 void TRadioGroup::resizeEvent(QResizeEvent* event)
 {
     QGroupBox::resizeEvent(event);
     ArrangeButtons();
 }
 
+// One more button at the end, whose position is its id in the selection.
 void TRadioGroup::AddButton()
 {
     auto* button = new GroupButton(this);
@@ -94,18 +99,22 @@ void TRadioGroup::AddButton()
     button->show();
 }
 
+// Removes the last button: buttons only ever go from the end.
 void TRadioGroup::RemoveLastButton()
 {
     delete buttons_.back();
     buttons_.pop_back();
 }
 
+// The buttons from first to last take the captions of the items at their
+// positions.
 void TRadioGroup::Recaption(int first, int last)
 {
     for (int i = first; i <= last; ++i)
         buttons_[size_t(i)]->setText(items_.Get(i));
 }
 
+// Places every button where RadioButtonBounds says.
 void TRadioGroup::ArrangeButtons()
 {
     const int count = int(buttons_.size());
@@ -116,7 +125,8 @@ void TRadioGroup::ArrangeButtons()
 
 // Buttons are only added or removed at the end and take the captions of the
 // items at their positions: a selected button keeps its position whatever
-// happens to the items.
+// happens to the items. A rewritten item recaptions its button, and the
+// whole list is the result to speak.
 void TRadioGroup::GroupItems::DoPut(int index, const QString& text)
 {
     TStringList::DoPut(index, text);
@@ -124,6 +134,8 @@ void TRadioGroup::GroupItems::DoPut(int index, const QString& text)
     ReportResult(&group_, [this] { return Joined(QStringLiteral(", ")); });
 }
 
+// One more button; those from index on take their new captions, and the item
+// inserted is the result to speak.
 void TRadioGroup::GroupItems::DoInsert(int index, const QString& text)
 {
     TStringList::DoInsert(index, text);
@@ -133,6 +145,7 @@ void TRadioGroup::GroupItems::DoInsert(int index, const QString& text)
     ReportResult(&group_, text);
 }
 
+// The last button goes; those from index on take their new captions.
 void TRadioGroup::GroupItems::DoDelete(int index)
 {
     TStringList::DoDelete(index);

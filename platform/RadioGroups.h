@@ -14,24 +14,28 @@ class QRadioButton;
 
 // Where button `index` (0 <= index < count) goes in a group of the given size
 // whose font is textHeight pixels high: the columns are filled from top to bottom
-// and the buttons get lower as they grow in number, so they never leave
+// and the buttons get shorter as they grow in number, so they never leave
 // the group.
 QRect RadioButtonBounds(int index, int count, int columns, QSize groupSize, int textHeight);
 
+// A group box whose items are radio buttons, at most one selected.
 class TRadioGroup : public TGroupBox {
     Q_OBJECT
 public:
     explicit TRadioGroup(QWidget* parent = nullptr);
 
     void SetCaption(const QString& caption) { setTitle(caption); }
+    // One button an item, captioned with it.
     TStringList& Items() { return items_; }
     const TStringList& Items() const { return items_; }
+    // How many columns the buttons stand in, 1 at least.
     int Columns() const { return columns_; }
     void SetColumns(int columns);
     // The selected position, -1 when no button is selected.
     int ItemIndex() const;
     // A position outside the items clears the selection.
     void SetItemIndex(int index);
+    // The button at a position; outside the buttons, EListError.
     QRadioButton* Buttons(int index) const;
 
 protected:

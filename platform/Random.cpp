@@ -4,24 +4,29 @@
 #include <random>
 
 namespace {
+// The one generator. Until Randomize seeds it, it draws the same numbers at
+// each run.
 std::mt19937& Generator()
 {
     static std::mt19937 generator;
     return generator;
 }
 
+// The clock hook a test set, empty when none is.
 ClockHook& ClockOverride()
 {
     static ClockHook hook;
     return hook;
 }
 
+// The draw hook a test set, empty when none is.
 RandomHook& RandomOverride()
 {
     static RandomHook hook;
     return hook;
 }
 
+// What Randomize seeds from: the test's clock, or the monotonic one.
 std::uint64_t ClockReading()
 {
     if (ClockOverride())
@@ -51,11 +56,14 @@ int Random(int range)
     return std::uniform_int_distribution<int>(0, range - 1)(Generator());
 }
 
+// While set, Randomize reads this clock; an empty hook restores the real one.
 void SetRandomizeClockHook(ClockHook hook)
 {
     ClockOverride() = std::move(hook);
 }
 
+// While set, Random returns what the hook draws; an empty hook restores the
+// generator.
 void SetRandomHook(RandomHook hook)
 {
     RandomOverride() = std::move(hook);

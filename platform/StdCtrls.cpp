@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QShortcut>
 
+// Never the window's default button: Enter pushes only the button that has
+// the focus.
 TButton::TButton(QWidget* parent) : QPushButton(parent)
 {
     setAutoDefault(false);
@@ -22,9 +24,9 @@ void TButton::SetCancel(bool cancel)
     connect(cancel_, &QShortcut::activated, this, &QPushButton::click);
 }
 
+// Enter pushes the focused button, as Space does.
 void TButton::keyPressEvent(QKeyEvent* event)
 {
-    // Enter pushes the focused button, as Space does.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         click();
         return;
@@ -32,11 +34,14 @@ void TButton::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
+// Plain text: a caption never turns into rich text.
 TLabel::TLabel(QWidget* parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
 }
 
+// Shows the text, the label sized to it with AutoSize on. The text is also a
+// result to speak when the layout marked the label (AnnounceResultsOf).
 void TLabel::SetCaption(const QString& caption)
 {
     setText(caption);
@@ -58,6 +63,7 @@ void TLabel::SetColor(const QColor& color)
     setAutoFillBackground(true);
 }
 
+// A new font sizes the label again.
 void TLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
@@ -65,6 +71,7 @@ void TLabel::changeEvent(QEvent* event)
         FitText();
 }
 
+// With AutoSize on, the label takes its text's size at once.
 void TLabel::FitText()
 {
     if (!autoSize_)
@@ -73,6 +80,7 @@ void TLabel::FitText()
     updateGeometry();  // an aligned label takes its new height at once
 }
 
+// No frame of its own.
 TPanel::TPanel(QWidget* parent) : QFrame(parent)
 {
     setFrameShape(QFrame::NoFrame);

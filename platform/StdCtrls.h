@@ -9,6 +9,8 @@
 
 class QShortcut;
 
+// A push button. OnClick runs at each push: a click, Space or Enter, Alt with
+// its accelerator, or Escape for a cancel button.
 class TButton : public QPushButton {
     Q_OBJECT
 public:
@@ -25,10 +27,12 @@ private:
     QShortcut* cancel_ = nullptr;
 };
 
+// A label of plain text that sizes itself to it.
 class TLabel : public QLabel {
     Q_OBJECT
 public:
     explicit TLabel(QWidget* parent = nullptr);
+    // The text shown, read as plain text.
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption);
     // Sizes itself to its text, also when its font changes (on by default).
@@ -44,6 +48,7 @@ private:
     bool autoSize_ = true;
 };
 
+// A container with no frame, for a layout's controls.
 class TPanel : public QFrame {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+// EListError, naming the index, when it lies outside 0 to upperBound.
 void TStrings::CheckIndex(int index, int upperBound) const
 {
     if (index < 0 || index > upperBound)
@@ -61,24 +62,28 @@ int TStrings::IndexOf(const QString& text) const
     return -1;
 }
 
+// Replaces the string, then tells OnChange.
 void TStringList::DoPut(int index, const QString& text)
 {
     strings_[size_t(index)] = text;
     Changed();
 }
 
+// Inserts the string, then tells OnChange.
 void TStringList::DoInsert(int index, const QString& text)
 {
     strings_.insert(strings_.begin() + index, text);
     Changed();
 }
 
+// Removes the string, then tells OnChange.
 void TStringList::DoDelete(int index)
 {
     strings_.erase(strings_.begin() + index);
     Changed();
 }
 
+// Calls OnChange, if one is set.
 void TStringList::Changed()
 {
     if (OnChange)

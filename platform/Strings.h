@@ -8,16 +8,27 @@
 #include <functional>
 #include <vector>
 
+// A list of strings, most often a control's (a list box's items, a memo's
+// lines): each kind says how to read and change them in DoGet, DoPut,
+// DoInsert and DoDelete.
 class TStrings {
 public:
     virtual ~TStrings() = default;
 
+    // How many strings the list holds.
     virtual int Count() const = 0;
+    // The string at index; EListError outside 0 to Count - 1.
     QString Get(int index) const;
+    // Replaces the string at index; EListError outside 0 to Count - 1.
     void Put(int index, const QString& text);
+    // Appends a string and returns its index.
     int Add(const QString& text);
+    // Inserts a string before index, or appends it at Count; EListError outside
+    // 0 to Count.
     void Insert(int index, const QString& text);
+    // Removes the string at index; EListError outside 0 to Count - 1.
     void Delete(int index);
+    // Removes every string, the last first.
     void Clear();
     // The first string equal to text, letter case ignored; -1 when none.
     int IndexOf(const QString& text) const;
@@ -39,6 +50,7 @@ private:
 class TStringList : public TStrings {
 public:
     int Count() const override { return int(strings_.size()); }
+    // Called after each change to the list.
     std::function<void()> OnChange;
 
 protected:

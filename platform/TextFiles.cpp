@@ -13,6 +13,8 @@
 
 namespace {
 
+// EFOpenError with the file's full path and the reason, less the stops,
+// spaces and line breaks that end it.
 [[noreturn]] void RaiseOpenError(const QString& fileName, const QString& reason)
 {
     QString trimmed = reason;
@@ -21,11 +23,13 @@ namespace {
     throw EFOpenError(ResourceStrings::SFOpenError.arg(QFileInfo(fileName).absoluteFilePath(), trimmed));
 }
 
+// The same, with the system's message for an error number.
 [[noreturn]] void RaiseSystemError(const QString& fileName, int error)
 {
     RaiseOpenError(fileName, qt_error_string(error));
 }
 
+// An open file, closed when it goes.
 class FileDescriptor {
 public:
     explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
@@ -55,6 +59,8 @@ qsizetype RegularFileSize(int descriptor, const QString& fileName)
     return qsizetype(status.st_size);
 }
 
+// Reads what the file holds, up to size bytes, again after an interruption;
+// 0 at its end.
 qsizetype ReadSome(int descriptor, char* buffer, qsizetype size, const QString& fileName)
 {
     for (;;) {

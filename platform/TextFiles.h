@@ -6,8 +6,8 @@
 
 // The bytes of a regular file from its first one, but never more than
 // atMost: a file that grows while it is read cannot exhaust memory. Raises
-// EFOpenError, naming the full path and the system's reason, when the file
-// cannot be opened or read, or is no regular file (a folder, a pipe, a device).
+// EFOpenError, naming the full path and the reason, when the file cannot be
+// opened or read, or is no regular file (a folder, a pipe, a device).
 QByteArray ReadFileBytes(const QString& fileName, qsizetype atMost);
 
 // Every CR LF, lone CR and lone LF becomes one CR LF; LF CR is two breaks.

@@ -27,6 +27,7 @@ QChar HotkeyOf(const QString& caption)
     return {};
 }
 
+// The caption with "&" before the character shown at shownIndex.
 static QString WithHotkeyAt(const QString& caption, qsizetype shownIndex)
 {
     // Captions without an accelerator may still hold "&&" pairs.
@@ -74,6 +75,7 @@ QString GetShortHint(const QString& hint)
     return bar < 0 ? hint : hint.left(bar);
 }
 
+// What follows the first "|", or the whole hint without one.
 QString GetLongHint(const QString& hint)
 {
     const qsizetype bar = hint.indexOf(u'|');

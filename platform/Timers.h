@@ -20,13 +20,16 @@ private:
     TTimer* timer_;
 };
 
+// A timer: OnTimer runs every Interval milliseconds while the timer is enabled.
 class TTimer : public QObject {
     Q_OBJECT
 public:
     explicit TTimer(QObject* owner);
 
+    // Milliseconds between ticks, 1000 at first; 0 or less stops the timer.
     int Interval() const { return interval_; }
     void SetInterval(int milliseconds);
+    // Enabled at first.
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
 

@@ -13,6 +13,8 @@ constexpr int DataRole = Qt::UserRole;
 
 }  // namespace
 
+// One column without a header, one item selected at most. OnChange runs when
+// the user selects an item that carries a number.
 TTreeView::TTreeView(QWidget* parent) : QTreeWidget(parent)
 {
     setHeaderHidden(true);
@@ -29,6 +31,7 @@ TTreeView::TTreeView(QWidget* parent) : QTreeWidget(parent)
     });
 }
 
+// Entering the tree, a screen reader hears of the current item too.
 void TTreeView::focusInEvent(QFocusEvent* event)
 {
     QTreeWidget::focusInEvent(event);

@@ -7,6 +7,7 @@
 
 #include <QTreeWidget>
 
+// A tree of one column, as wide as its widest row.
 class TTreeView : public QTreeWidget {
     Q_OBJECT
 public:
@@ -15,6 +16,7 @@ public:
     // Adds an item under parent (at the top when null); a parent shows its items.
     // data -1 makes a heading.
     QTreeWidgetItem* Add(QTreeWidgetItem* parent, const QString& text, int data = -1);
+    // Removes every item, raising no OnChange; the column narrows again.
     void Clear();
     // The selected item's number, -1 when none is selected.
     int SelectedData() const;
@@ -29,6 +31,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    // Widens the column to an item's row; it never narrows.
     void FitColumnTo(const QTreeWidgetItem* item);
     // Tells a screen reader that the current item has the focus.
     void TellCurrentItem();

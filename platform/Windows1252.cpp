@@ -11,11 +11,13 @@ constexpr std::array<char16_t, 32> high = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201
                                            0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// The character a byte stands for.
 char16_t CharacterOf(unsigned char byte)
 {
     return byte >= 0x80 && byte <= 0x9F ? high[byte - 0x80] : char16_t(byte);
 }
 
+// The byte that stands for a character, -1 when the code page lacks it.
 int ByteOf(QChar character)
 {
     const char16_t code = character.unicode();
