@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
     fonts-liberation2
     xvfb xauth xdotool libxcb1-dev
-    clang libclang-rt-14-dev clang-format strace
+    clang libclang-rt-14-dev clang-format strace python3-clang-14
     qt6-base-private-dev
     openbox wmctrl x11-utils at-spi2-core python3-pyatspi dbus imagemagick
     file dpkg-dev lintian appstream desktop-file-utils man-db mandoc python3

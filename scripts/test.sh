@@ -14,9 +14,12 @@ echo "== The test suite"
 
 echo "== The test suite under the sanitizers"
 # Line tables are all a sanitizer's report needs; the normal build has
-# already checked each file's includes, so Qt's headers are precompiled.
+# already checked each file's includes, so Qt's headers are precompiled. The
+# code window's cross-references are those the normal build has just made
+# from the same sources: copied, not made again by libclang.
 cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DTABLORAMA_PCH=ON -DTABLORAMA_WERROR=ON \
+    -DTABLORAMA_CROSS_REFERENCES="$PWD/build/introspection/cross-references.txt" \
     -DTABLORAMA_SANITIZE=ON -DTABLORAMA_FUZZ=ON -DTABLORAMA_BENCH=OFF \
     -DTABLORAMA_RANDOM_ACTIONS="${SANITIZED_RANDOM_ACTIONS:-20000}" >/dev/null
 cmake --build build-sanitize -j"$jobs"
