@@ -3,8 +3,10 @@
 #include "Code.h"
 
 #include <QClipboard>
+#include <QCompleter>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QStandardItemModel>
 
 TfrmCode* frmCode = nullptr;
 
@@ -120,15 +122,38 @@ QString RunText(const TJournalRun& run)
     return text;
 }
 
-void ShowExtract(TLabel* where, TCodeView* code, const std::optional<TSourceExtract>& extract)
+// "TStrings::Get — platform/Strings.cpp:11", or "Qt — QString::arg".
+QString HintOf(const TSymbol& symbol)
 {
-    where->SetCaption(extract ? extract->Where() : QStringLiteral("Absent des sources de ce programme"));
-    code->SetCode(extract ? extract->Text() : QString());
-    if (extract && extract->marked)
-        code->MarkLines(extract->marked->first, extract->marked->last);
+    if (!symbol.Followable())
+        return QStringLiteral("%1 — %2").arg(symbol.origin, symbol.name);
+    return QStringLiteral("%1 — %2:%3").arg(symbol.name, symbol.file).arg(symbol.nameLine + 1);
+}
+
+// The last part of a qualified name: a path line names a handler as its
+// binding does, "btnMemoClick".
+QString ShortName(const QString& qualifiedName)
+{
+    return qualifiedName.section(QStringLiteral("::"), -1);
 }
 
 }  // namespace
+
+// The functions and classes of the program and the layer, each with its
+// place, for the search box's list: filled once, when F1 first reads the index.
+void TfrmCode::FillSearch()
+{
+    auto* model = static_cast<QStandardItemModel*>(edRecherche->completer()->model());
+    if (model->rowCount() > 0)
+        return;
+    for (const TSymbol* symbol : sources_.CrossReferences().Searchable()) {
+        auto* item =
+            new QStandardItem(QStringLiteral("%1 — %2:%3").arg(symbol->name, symbol->file).arg(symbol->nameLine + 1));
+        item->setData(symbol->name, Qt::UserRole);
+        item->setData(QVariant::fromValue(static_cast<const void*>(symbol)), Qt::UserRole + 1);
+        model->appendRow(item);
+    }
+}
 
 // F1 in another window of the program: the journal as it stands, opened on
 // the first run of the user's latest action, or else on the focused
@@ -139,20 +164,86 @@ void TfrmCode::ApplicationHelp(TObject* Sender)
     if (!window || window == this)
         return;
     ShowJournal(BoundEvents(NamedControl(window->focusWidget())));
+    FillSearch();
     SetOwner(window);
     CentreOver(window);
     ShowModal();
 }
 
+// Another row: each page starts a new path from what the row stands for.
 void TfrmCode::tvEvenementsChange(TObject*)
 {
     ShowHandler(tvEvenements->SelectedData());
 }
 
+// Ctrl+click or F2 on a name: its definition, one step further on the path.
+void TfrmCode::codeFollowLink(TObject* Sender)
+{
+    TCodePage& page = PageOf(Sender);
+    const int link = page.code->FollowedLink();
+    if (link >= 0 && link < int(page.links.size()))
+        GoTo(page, *page.links[size_t(link)]);
+}
+
+// Alt+Left: back along the active page's path, as a browser goes back.
+void TfrmCode::actPrecedentExecute(TObject*)
+{
+    TCodePage& page = ActivePage();
+    if (page.at > 0) {
+        --page.at;
+        ShowStop(page);
+    }
+}
+
+// Alt+Right: forward again, to where the user had followed.
+void TfrmCode::actSuivantExecute(TObject*)
+{
+    TCodePage& page = ActivePage();
+    if (page.at + 1 < int(page.stops.size())) {
+        ++page.at;
+        ShowStop(page);
+    }
+}
+
+// Ctrl+F: to the search box, its text selected for a new search.
+void TfrmCode::actRechercherExecute(TObject*)
+{
+    edRecherche->setFocus(Qt::ShortcutFocusReason);
+    edRecherche->selectAll();
+}
+
+// F3: the searched text again, in the code the active page shows.
+void TfrmCode::actTrouverSuivantExecute(TObject*)
+{
+    ActivePage().code->FindNext(edRecherche->Text());
+}
+
+// A function or class chosen among those that match: it opens on the
+// active page, as one more step of its path.
+void TfrmCode::edRechercheChoose(const QModelIndex& found)
+{
+    if (const auto* symbol = static_cast<const TSymbol*>(found.data(Qt::UserRole + 1).value<const void*>()))
+        GoTo(ActivePage(), *symbol);
+}
+
+// Enter: the name typed or chosen, or else the best match, the shortest
+// name that holds the text. Enter on a row of the list has opened it
+// already, and opening it again changes nothing.
+void TfrmCode::edRechercheReturnPressed()
+{
+    const TCrossReferences& index = sources_.CrossReferences();
+    const TSymbol* named = index.Named(edRecherche->Text().trimmed());
+    const std::vector<const TSymbol*> found = index.Find(edRecherche->Text());
+    if (named && named->Followable())
+        GoTo(ActivePage(), *named);
+    else if (!found.empty())
+        GoTo(ActivePage(), *found.front());
+}
+
+// Copies what the active page shows, as it is shown.
 void TfrmCode::btnCopierClick(TObject*)
 {
-    const TCodeView* shown = pcCode->ActivePage() == tbshtGestionnaire ? codeGestionnaire : codeMiseEnPage;
-    QGuiApplication::clipboard()->setText(shown->toPlainText());
+    QGuiApplication::clipboard()->setText(ActivePage().code->toPlainText());
 }
 
 void TfrmCode::btnFermerClick(TObject*)
@@ -164,6 +255,12 @@ const TfrmCode::TListedHandler* TfrmCode::SelectedHandler() const
 {
     const int index = tvEvenements->SelectedData();
     return index >= 0 ? &listed_[size_t(index)] : nullptr;
+}
+
+QStringList TfrmCode::Path() const
+{
+    const TCodePage& page = pcCode->ActivePage() == pages_[1].sheet ? pages_[1] : pages_[0];
+    return page.path->Caption().split(QStringLiteral(" › "), Qt::SkipEmptyParts);
 }
 
 void TfrmCode::ShowJournal(const std::vector<const TEventBase*>& focused)
@@ -190,17 +287,30 @@ int TfrmCode::ShowActions(const std::vector<TJournalAction>& actions, const QStr
     const int firstRun = int(listed_.size()) + 1;  // after its action's line
     for (const TJournalAction& action : actions) {
         const TJournalRun& first = action.runs.front();
-        std::vector<QTreeWidgetItem*> callers{tvEvenements->Add(
-            top, ActionText(action), Listed({first.component, first.eventName, first.handler, first.binding}))};
-        for (const TJournalRun& run : action.runs) {
-            callers.resize(size_t(run.depth) + 1);
-            const int index = Listed({run.component, run.eventName, run.handler, run.binding});
-            callers.push_back(tvEvenements->Add(callers[size_t(run.depth)], RunText(run), index));
-        }
+        std::vector<QTreeWidgetItem*> callers{
+            tvEvenements->Add(top, ActionText(action),
+                              Listed({first.component, first.eventName, FromName(first.handler), first.binding, {}}))};
+        for (const TJournalRun& run : action.runs)
+            ShowRun(run, callers);
         if (action.runsLeftOut > 0)
             tvEvenements->Add(callers.front(), QStringLiteral("… et %1 exécutions de plus").arg(action.runsLeftOut));
     }
     return firstRun;
+}
+
+// A run under the run that caused it; under a run that ended in an error,
+// the function that raised it, one row away.
+void TfrmCode::ShowRun(const TJournalRun& run, std::vector<QTreeWidgetItem*>& callers)
+{
+    callers.resize(size_t(run.depth) + 1);
+    const int index = Listed({run.component, run.eventName, FromName(run.handler), run.binding, {}});
+    QTreeWidgetItem* item = tvEvenements->Add(callers[size_t(run.depth)], RunText(run), index);
+    callers.push_back(item);
+    const TSymbol* raiser = run.error.isEmpty() ? nullptr : sources_.FunctionAt(run.raisedAt);
+    if (!raiser)
+        return;
+    tvEvenements->Add(item, QStringLiteral("Erreur levée par %1").arg(raiser->name),
+                      Listed({run.component, run.eventName, raiser->name, run.binding, run.raisedAt}));
 }
 
 void TfrmCode::ShowBoundHandlers(const std::vector<const TEventBase*>& focused)
@@ -210,10 +320,11 @@ void TfrmCode::ShowBoundHandlers(const std::vector<const TEventBase*>& focused)
     const QString component = focused.front()->Owner()->objectName();
     QTreeWidgetItem* top = tvEvenements->Add(nullptr, QStringLiteral("Gestionnaires de %1").arg(component));
     for (const TEventBase* event : focused) {
-        const TListedHandler handler{component, event->Name(), event->HandlerName(), event->BindingPlace()};
-        tvEvenements->Add(
-            top, QStringLiteral("%1.%2 → %3").arg(component, QLatin1String(event->Name()), FromName(handler.handler)),
-            Listed(handler));
+        const TListedHandler handler{
+            component, event->Name(), FromName(event->HandlerName()), event->BindingPlace(), {}};
+        tvEvenements->Add(top,
+                          QStringLiteral("%1.%2 → %3").arg(component, QLatin1String(event->Name()), handler.handler),
+                          Listed(handler));
     }
 }
 
@@ -223,22 +334,103 @@ int TfrmCode::Listed(const TListedHandler& handler)
     return int(listed_.size()) - 1;
 }
 
+// The handler's function, or the function that raised, on the first page;
+// the layout that makes its component on the second. Each starts a path.
 void TfrmCode::ShowHandler(int index)
 {
     if (index < 0) {
-        for (TLabel* where : {lblGestionnaire, lblMiseEnPage})
-            where->SetCaption(NothingYet);
-        codeGestionnaire->SetCode({});
-        codeMiseEnPage->SetCode({});
+        for (TCodePage& page : pages_)
+            StartPath(page, {});
         return;
     }
     const TListedHandler& shown = listed_[size_t(index)];
-    ShowExtract(lblGestionnaire, codeGestionnaire, sources_.Function(FromName(shown.handler)));
-    ShowExtract(lblMiseEnPage, codeMiseEnPage,
-                shown.binding.line > 0 ? sources_.Layout(shown.component, shown.binding) : std::nullopt);
+    const TSymbol* raiser = shown.raisedAt.line > 0 ? sources_.FunctionAt(shown.raisedAt) : nullptr;
+    std::optional<TSourceExtract> function = raiser ? sources_.Definition(*raiser) : sources_.Function(shown.handler);
+    if (function && raiser)
+        sources_.MarkStatement(*function, shown.raisedAt);
+    StartPath(pages_[0], {ShortName(shown.handler), function});
+    StartPath(pages_[1], {shown.component,
+                          shown.binding.line > 0 ? sources_.Layout(shown.component, shown.binding) : std::nullopt});
 }
 
 void TfrmCode::CentreOver(QWidget* window)
 {
     move(window->frameGeometry().center() - rect().center());
+}
+
+TfrmCode::TCodePage& TfrmCode::ActivePage()
+{
+    return pcCode->ActivePage() == pages_[1].sheet ? pages_[1] : pages_[0];
+}
+
+TfrmCode::TCodePage& TfrmCode::PageOf(const QObject* control)
+{
+    return control == pages_[1].code ? pages_[1] : pages_[0];
+}
+
+void TfrmCode::StartPath(TCodePage& page, TCodeStop stop)
+{
+    page.stops.clear();
+    page.at = -1;
+    Go(page, std::move(stop));
+}
+
+// One step further: what lay ahead of the step left is forgotten, as in a
+// browser. A step to where the page already is adds nothing.
+void TfrmCode::Go(TCodePage& page, TCodeStop stop)
+{
+    if (page.at >= 0 && page.stops[size_t(page.at)].name == stop.name && stop.extract &&
+        page.stops[size_t(page.at)].extract && page.stops[size_t(page.at)].extract->Where() == stop.extract->Where())
+        return;
+    page.stops.resize(size_t(page.at + 1));
+    page.stops.push_back(std::move(stop));
+    page.at = int(page.stops.size()) - 1;
+    ShowStop(page);
+}
+
+// A definition, with the lines marked that bind the selected row's event
+// there: the helper that binds a list's events shows where it binds them.
+void TfrmCode::GoTo(TCodePage& page, const TSymbol& symbol)
+{
+    std::optional<TSourceExtract> definition = sources_.Definition(symbol);
+    if (!definition)
+        return;
+    if (const TListedHandler* selected = SelectedHandler())
+        sources_.MarkStatement(*definition, selected->binding);
+    Go(page, {symbol.name, std::move(definition)});
+}
+
+void TfrmCode::ShowStop(TCodePage& page)
+{
+    const std::optional<TSourceExtract>& extract = page.stops[size_t(page.at)].extract;
+    if (page.stops[size_t(page.at)].name.isEmpty())
+        page.where->SetCaption(NothingYet);
+    else
+        page.where->SetCaption(extract ? extract->Where() : QStringLiteral("Absent des sources de ce programme"));
+    page.code->SetCode(extract ? extract->Text() : QString());
+    page.links.clear();
+    std::vector<TCodeLink> links;
+    if (extract) {
+        for (const TShownReference& reference : sources_.References(*extract)) {
+            links.push_back({reference.line, reference.column, reference.length, HintOf(*reference.symbol),
+                             reference.symbol->Followable()});
+            page.links.push_back(reference.symbol);
+        }
+        if (extract->marked)
+            page.code->MarkLines(extract->marked->first, extract->marked->last);
+    }
+    page.code->SetLinks(std::move(links));
+    ShowPathLine(page);
+}
+
+// "btnMemoClick › TListBox::Items › TStrings::Get", and the buttons that go
+// back and forward along it.
+void TfrmCode::ShowPathLine(TCodePage& page)
+{
+    QStringList taken;
+    for (int stop = 0; stop <= page.at; ++stop)
+        taken << page.stops[size_t(stop)].name;
+    page.path->SetCaption(taken.join(QStringLiteral(" › ")));
+    page.back->setEnabled(page.at > 0);
+    page.forward->setEnabled(page.at + 1 < int(page.stops.size()));
 }

@@ -10,6 +10,9 @@
 // heaviest tree. Beside the first, the part of it
 // until the window is told it shows: the handler's own work, before Qt's.
 // Goal: the code window shown in under 100 ms, the first time included.
+// Last, following a link in the code window (F2 on "Get" in btnMemoClick),
+// from the key until the code view has painted the definition.
+// Goal: under 50 ms.
 //
 //   xvfb-run -a build/bench/bench_code_window [fresh processes, 5] [later showings, 20]
 //
@@ -42,6 +45,7 @@
 namespace {
 
 constexpr double GoalMs = 100;
+constexpr double FollowGoalMs = 50;
 
 // Times one showing of a modal window: from Start until the window, or a
 // control of it, has painted and the loop next goes back to wait, and until
@@ -178,6 +182,51 @@ private:
     bool calling_ = false;
 };
 
+// Counts the paints of one widget.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* watched) : watched_(watched) { watched->installEventFilter(this); }
+    int paints = 0;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == watched_ && event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    QWidget* watched_;
+};
+
+// F2 with the caret in "Get" of btnMemoClick, timed until the code view has
+// painted what it leads to; Alt+Left, untimed, goes back for the next one.
+void TimeFollowing(int times)
+{
+    if (!QTest::qWaitForWindowActive(frmCode)) {
+        std::fprintf(stderr, "the code window never became active\n");
+        return;
+    }
+    TCodeView* code = frmCode->codeGestionnaire;
+    code->setFocus();
+    PaintWatch watch(code->viewport());
+    for (int i = 0; i < times; ++i) {
+        const QString text = code->toPlainText();
+        QTextCursor caret(code->document());
+        caret.setPosition(int(text.indexOf(QStringLiteral("Get("), text.indexOf(QStringLiteral("Items()")))) + 1);
+        code->setTextCursor(caret);
+        QCoreApplication::processEvents();
+        const int before = watch.paints;
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(code, Qt::Key_F2);
+        while (watch.paints == before && clock.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        const bool followed = frmCode->Path().size() == 2;
+        std::printf(" %.2f", followed ? double(clock.nsecsElapsed()) / 1e6 : -1.0);
+        QTest::keyClick(code, Qt::Key_Left, Qt::AltModifier);
+    }
+}
+
 // One fresh process, as the program starts: "code" is F1 in the main window,
 // "code-full" the same with the journal full, "code-tab" F1 in the tab
 // window, "tab" Ctrl+O in the main window.
@@ -197,6 +246,23 @@ int RunShowings(char** argv, const std::string& which, int later)
     std::optional<FullJournal> full;
     if (which == "code-full")
         full.emplace();
+    if (which == "follow") {
+        // F1 on "Ajouter au memo", focused: its handler is shown, and followed from.
+        QTimer::singleShot(300, frmOnglet, [later] {
+            frmOnglet->PageControl->SetActivePage(frmOnglet->tbshtPolice);
+            frmOnglet->btnMemo->setFocus();
+            QTimer::singleShot(0, frmCode, [later] {
+                TimeFollowing(later + 2);  // read as a "first", a "shown" and the later ones
+                frmCode->Close();
+            });
+            QTest::keyClick(frmOnglet->windowHandle(), Qt::Key_F1);
+            frmOnglet->Close();
+        });
+        QTest::keyClick(frmPrincipale->windowHandle(), Qt::Key_O, Qt::ControlModifier);
+        std::printf("\n");
+        Application->DestroyForms();
+        return 0;
+    }
     if (which == "tab") {
         TimeShowings(frmOnglet, frmPrincipale, Qt::Key_O, Qt::ControlModifier, later);
     } else if (which == "code" || which == "code-full") {
@@ -286,12 +352,13 @@ int main(int argc, char** argv)
 
     const int processes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const int later = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
-    std::vector<Run> code, codeFull, codeOverTab, tab;
+    std::vector<Run> code, codeFull, codeOverTab, tab, follow;
     for (int i = 0; i < processes; ++i) {
         code.push_back(RunFreshProcess(argv[0], "code", later));
         codeFull.push_back(RunFreshProcess(argv[0], "code-full", later));
         codeOverTab.push_back(RunFreshProcess(argv[0], "code-tab", later));
         tab.push_back(RunFreshProcess(argv[0], "tab", later));
+        follow.push_back(RunFreshProcess(argv[0], "follow", later - 1));
     }
     std::printf("From the key to the window painted, in ms (platform %s; %d fresh processes, %d later showings "
                 "each):\n",
@@ -304,6 +371,17 @@ int main(int argc, char** argv)
     Report("the same, journal full", codeFull, true);
     Report("code window, F1 in tab window", codeOverTab, true);
     Report("tab window, Ctrl+O in main", tab, false);
+    std::vector<double> follows;
+    for (const Run& run : follow) {
+        follows.push_back(run.first);
+        follows.push_back(run.firstShown);
+        follows.insert(follows.end(), run.later.begin(), run.later.end());
+    }
+    const double worstFollow = *std::max_element(follows.begin(), follows.end());
+    const bool neverFollowed = std::count(follows.begin(), follows.end(), -1.0) > 0;
+    std::printf("Following a link (F2 on Get), to the definition painted: median %.1f ms, max %.1f ms   goal %s%s\n",
+                Median(follows), worstFollow, worstFollow < FollowGoalMs && !neverFollowed ? "met" : "NOT met",
+                neverFollowed ? "   (a link was not followed)" : "");
     std::vector<double> sources;
     for (const Run& run : code)
         sources.push_back(run.sourcesMs);

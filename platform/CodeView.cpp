@@ -1,10 +1,16 @@
 #include "CodeView.h"
 
+#include "Dispatch.h"
+
 #include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSyntaxHighlighter>
+#include <QTextBlock>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -188,7 +194,36 @@ TCodeView::TCodeView(QWidget* parent) : QPlainTextEdit(parent), highlighter_(new
 void TCodeView::SetCode(const QString& text)
 {
     setPlainText(text);
+    links_.clear();
+    hovered_ = -1;
     MarkLines(-1, -1);  // the old mark's lines are not these
+}
+
+void TCodeView::SetLinks(std::vector<TCodeLink> links)
+{
+    links_ = std::move(links);
+    hovered_ = -1;
+    PaintMark();
+}
+
+const std::vector<TCodeLink>& TCodeView::Links() const
+{
+    return links_;
+}
+
+int TCodeView::FollowedLink() const
+{
+    return followed_;
+}
+
+bool TCodeView::FindNext(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    if (find(text))
+        return true;
+    moveCursor(QTextCursor::Start);
+    return find(text);
 }
 
 void TCodeView::MarkLines(int first, int last)
@@ -234,6 +269,98 @@ void TCodeView::showEvent(QShowEvent* event)
     }
 }
 
+// F2 follows the name at the caret, as in an IDE; Ctrl pressed or released
+// over a name shows or hides that it can be followed.
+void TCodeView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
+        QTextCursor before = textCursor();
+        int link = LinkAt(before);
+        if (link < 0 && before.positionInBlock() > 0) {
+            before.movePosition(QTextCursor::PreviousCharacter);
+            link = LinkAt(before);
+        }
+        if (link >= 0)
+            Follow(link);
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+    if (event->key() == Qt::Key_Control)
+        Hover(LinkAt(cursorForPosition(viewport()->mapFromGlobal(QCursor::pos()))));
+}
+
+void TCodeView::keyReleaseEvent(QKeyEvent* event)
+{
+    QPlainTextEdit::keyReleaseEvent(event);
+    if (event->key() == Qt::Key_Control)
+        Hover(-1);
+}
+
+void TCodeView::mouseMoveEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseMoveEvent(event);
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    Hover(control ? LinkAt(cursorForPosition(event->position().toPoint())) : -1);
+}
+
+void TCodeView::mousePressEvent(QMouseEvent* event)
+{
+    const int link = LinkAt(cursorForPosition(event->position().toPoint()));
+    if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier) && link >= 0) {
+        setTextCursor(cursorForPosition(event->position().toPoint()));
+        Follow(link);
+        return;
+    }
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+// A name's hint, where the pointer rests: where it is defined, or that it
+// is Qt's or the standard library's.
+bool TCodeView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const int link = LinkAt(cursorForPosition(help->pos()));
+        if (link >= 0)
+            QToolTip::showText(help->globalPos(), links_[size_t(link)].hint, viewport());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QPlainTextEdit::viewportEvent(event);
+}
+
+int TCodeView::LinkAt(const QTextCursor& place) const
+{
+    const int line = place.blockNumber();
+    const int column = place.positionInBlock();
+    for (size_t link = 0; link < links_.size(); ++link) {
+        const TCodeLink& name = links_[link];
+        if (name.line == line && name.column <= column && column < name.column + name.length)
+            return int(link);
+    }
+    return -1;
+}
+
+void TCodeView::Hover(int link)
+{
+    if (link >= 0 && !links_[size_t(link)].followable)
+        link = -1;
+    if (link == hovered_)
+        return;
+    hovered_ = link;
+    viewport()->setCursor(link >= 0 ? Qt::PointingHandCursor : Qt::IBeamCursor);
+    PaintMark();
+}
+
+void TCodeView::Follow(int link)
+{
+    if (!links_[size_t(link)].followable)
+        return;
+    followed_ = link;
+    Fire(OnFollowLink, this);
+}
+
 void TCodeView::ApplyColours()
 {
     colours_ = CodeColours(palette());
@@ -242,7 +369,8 @@ void TCodeView::ApplyColours()
 }
 
 // One selection a line, each an empty cursor on its line: a full-width
-// selection then covers the line even when it is empty.
+// selection then covers the line even when it is empty. The name under the
+// pointer, while Ctrl is held, is underlined in the link colour.
 void TCodeView::PaintMark()
 {
     QList<QTextEdit::ExtraSelection> marks;
@@ -252,6 +380,16 @@ void TCodeView::PaintMark()
         mark.format.setBackground(colours_.markedLine);
         mark.format.setProperty(QTextFormat::FullWidthSelection, true);
         marks.append(mark);
+    }
+    if (hovered_ >= 0) {
+        const TCodeLink& name = links_[size_t(hovered_)];
+        QTextEdit::ExtraSelection underline;
+        underline.cursor = QTextCursor(document()->findBlockByNumber(name.line));
+        underline.cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, name.column);
+        underline.cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, name.length);
+        underline.format.setFontUnderline(true);
+        underline.format.setForeground(colours_.keyword);
+        marks.append(underline);
     }
     setExtraSelections(marks);
 }

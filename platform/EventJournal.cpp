@@ -72,6 +72,7 @@ void Fill(TJournalRun& row, const TRun& run, int depth)
     row.count = 1;
     Keep(row.arguments, run.arguments);
     row.error.clear();
+    row.raisedAt = {};
     row.ended = false;
 }
 
@@ -258,6 +259,7 @@ void TEventJournal::RunEnded(const TRun& run)
             ended.error = *run.error;
         else if (!ended.error.isEmpty())
             ended.error.clear();
+        ended.raisedAt = run.raisedAt;
     }
     if (slot->openCount == 0 && run.error)
         slot->action.error = *run.error;

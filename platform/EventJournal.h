@@ -32,6 +32,7 @@ struct TJournalRun {
     int count = 0;            // runs merged into this row
     TRunArguments arguments;  // what the last of them received
     QString error;            // the error that escaped the last of them
+    TSourcePlace raisedAt;    // where the sources raised it
     bool ended = false;       // the last of them has returned
 };
 

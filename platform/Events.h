@@ -112,7 +112,7 @@ public:
         try {
             handler_(std::forward<Args>(args)...);
         } catch (const Exception& error) {
-            run.Failed(error.Message());
+            run.Failed(error.Message(), error.RaisedAt());
             throw;
         }
     }

@@ -6,7 +6,7 @@ const char* Exception::what() const noexcept
     return utf8_.constData();
 }
 
-void RaiseListIndexError(int index)
+void RaiseListIndexError(int index, const char* file, int line)
 {
-    throw EListError(ResourceStrings::SListIndexError.arg(index));
+    throw EListError(ResourceStrings::SListIndexError.arg(index), TSourcePlace{file, line});
 }

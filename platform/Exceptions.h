@@ -2,18 +2,28 @@
 // Errors raised by the layer. A handler never catches them: the place that
 // dispatched the event does (see TApplication::HandleException).
 
+#include "Handlers.h"
+
 #include <QString>
 #include <exception>
 
+// An error carries the place in the sources that raised it, so that the code
+// window can lead from the error to the function that refused. The place is
+// the one the compiler saw where the error was made, as for a binding.
 class Exception : public std::exception {
 public:
-    explicit Exception(QString message) : message_(std::move(message)) {}
+    explicit Exception(QString message, const char* file = __builtin_FILE(), int line = __builtin_LINE())
+        : message_(std::move(message)), raisedAt_{file, line}
+    {}
+    Exception(QString message, TSourcePlace raisedAt) : message_(std::move(message)), raisedAt_(raisedAt) {}
     const QString& Message() const { return message_; }
+    TSourcePlace RaisedAt() const { return raisedAt_; }
     virtual QString ClassName() const { return QStringLiteral("Exception"); }
     const char* what() const noexcept override;
 
 private:
     QString message_;
+    TSourcePlace raisedAt_;
     mutable QByteArray utf8_;
 };
 
@@ -42,4 +52,6 @@ inline const QString SCannotShowModal = QStringLiteral("Impossible de rendre mod
 inline const QString SApplicationError = QStringLiteral("Erreur d'application");
 }  // namespace ResourceStrings
 
-[[noreturn]] void RaiseListIndexError(int index);
+// A list's index out of range: the error names the function that called this
+// one, which is where the index was refused.
+[[noreturn]] void RaiseListIndexError(int index, const char* file = __builtin_FILE(), int line = __builtin_LINE());

@@ -105,7 +105,8 @@ TRunScope::TRunScope(const TEventBase& event, TEventSource source, TRunArguments
            .byUser = false,
            .input = {},
            .arguments = std::move(arguments),
-           .error = nullptr}
+           .error = nullptr,
+           .raisedAt = {}}
 {
     Context& context = Here();
     const bool byUser = source == TEventSource::User;
@@ -143,10 +144,11 @@ TRunScope::~TRunScope()
         EndAction(run_.action);
 }
 
-void TRunScope::Failed(const QString& message)
+void TRunScope::Failed(const QString& message, TSourcePlace raisedAt)
 {
     error_ = message;
     run_.error = &error_;
+    run_.raisedAt = raisedAt;
 }
 
 TActionScope::TActionScope(TUserInput input)

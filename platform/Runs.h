@@ -8,6 +8,8 @@
 // A run that starts while another runs is its child. A modal window's loop
 // takes new input, so what runs inside it starts actions of its own.
 
+#include "Handlers.h"
+
 #include <QString>
 #include <array>
 
@@ -52,6 +54,7 @@ struct TRun {
     TUserInput input;  // the user's input that started the action
     TRunArguments arguments;
     const QString* error = nullptr;  // when it has ended: the error that escaped it, if any
+    TSourcePlace raisedAt;           // and where the sources raised it
 };
 
 // Told of every run. An action's first run starts it; the action ends
@@ -82,7 +85,7 @@ public:
     TRunScope(const TRunScope&) = delete;
     TRunScope& operator=(const TRunScope&) = delete;
     ~TRunScope();
-    void Failed(const QString& message);
+    void Failed(const QString& message, TSourcePlace raisedAt);
 
 private:
     TRun run_;

@@ -3,10 +3,10 @@
 #include <QStringList>
 
 // EListError, naming the index, when it lies outside 0 to upperBound.
-void TStrings::CheckIndex(int index, int upperBound) const
+void TStrings::CheckIndex(int index, int upperBound, const char* file, int line) const
 {
     if (index < 0 || index > upperBound)
-        RaiseListIndexError(index);
+        RaiseListIndexError(index, file, line);
 }
 
 QString TStrings::Get(int index) const

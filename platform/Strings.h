@@ -43,7 +43,9 @@ protected:
     virtual void DoDelete(int index) = 0;
 
 private:
-    void CheckIndex(int index, int upperBound) const;
+    // The error names the line that called this check: the function that
+    // refused the index, such as Get.
+    void CheckIndex(int index, int upperBound, const char* file = __builtin_FILE(), int line = __builtin_LINE()) const;
 };
 
 // A list of its own that reports every change.

@@ -12,7 +12,9 @@
 #include "UcdrDragDrop/cdrDragDrop.h"
 #include "Windows.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
+#include <QCompleter>
 #include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
@@ -61,12 +63,21 @@ QTreeWidgetItem* LatestAction()
     return actions && actions->childCount() > 0 ? actions->child(0) : nullptr;
 }
 
+// The first line of code shown, after the comment that says what it does.
+QString FirstCodeLine(const QString& code)
+{
+    for (const QString& line : code.split(u'\n'))
+        if (!line.trimmed().startsWith(QStringLiteral("//")))
+            return line;
+    return {};
+}
+
 // The code of the selected handler is shown: its function's first line names it.
 bool ShowsHandler(const QString& handler)
 {
     const TfrmCode::TListedHandler* selected = frmCode->SelectedHandler();
-    return selected && Text(selected->handler) == handler &&
-           frmCode->codeGestionnaire->toPlainText().section(u'\n', 0, 0).contains(handler + u'(');
+    return selected && selected->handler == handler &&
+           FirstCodeLine(frmCode->codeGestionnaire->toPlainText()).contains(handler + u'(');
 }
 
 // The lines the view marks, one a line.
@@ -129,6 +140,35 @@ void WithCodeWindow(QWidget* window, const std::function<void()>& inside)
     QVERIFY(!frmCode->isVisible());
 }
 
+// Puts the caret in the first name written after text in the view's code,
+// then follows it with F2, or with Ctrl+click.
+void Follow(TCodeView* view, const QString& text, const QString& name, bool byMouse = false)
+{
+    const QString code = view->toPlainText();
+    const qsizetype at = code.indexOf(name, code.indexOf(text));
+    QVERIFY2(code.indexOf(text) >= 0 && at >= 0, qPrintable(text + QStringLiteral(" in ") + code));
+    QTextCursor caret(view->document());
+    caret.setPosition(int(at) + 1);
+    view->setFocus();
+    view->setTextCursor(caret);
+    if (!byMouse) {
+        QTest::keyClick(view, Qt::Key_F2);
+        return;
+    }
+    const QPoint point = view->cursorRect(caret).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, point);
+}
+
+// The lines of code the view marks, joined.
+QString MarkedCode(const TCodeView* view)
+{
+    QStringList lines;
+    for (const QTextEdit::ExtraSelection& mark : view->extraSelections())
+        if (mark.format.boolProperty(QTextFormat::FullWidthSelection))
+            lines << mark.cursor.block().text().trimmed();
+    return lines.join(u'\n');
+}
+
 }  // namespace
 
 class CodeWindowTest : public QObject {
@@ -153,12 +193,16 @@ private slots:
                 continue;
             }
             const QStringList lines = function->Text().split(u'\n');
-            if (!lines.first().contains(handler + u'(') || lines.last() != QStringLiteral("}"))
+            if (!lines[function->nameLine].contains(handler + u'(') || lines.last() != QStringLiteral("}"))
                 missing << handler + QStringLiteral(" (cut wrong)");
             // The application's F1 is bound by the code window, not by a layout of a named component.
             if (owner.isEmpty())
                 continue;
             const std::optional<TSourceExtract> layout = sources.Layout(owner, event->BindingPlace());
+            // Lines that only steer the formatter are not the program's to show.
+            for (const std::optional<TSourceExtract>& shown : {function, layout})
+                if (shown && shown->Text().contains(QStringLiteral("clang-format")))
+                    missing << handler + QStringLiteral(" (shows a formatter's line)");
             if (!layout || !layout->marked)
                 missing << owner + QStringLiteral(" (no layout)");
             else if (!layout->Text().split(u'\n').mid(layout->marked->first).join(u'\n').contains(owner))
@@ -237,11 +281,13 @@ private slots:
             << "Alt+Right, nothing selected" << "TcdrDragDrop::lsDragOver"
             << "Alt+Droite, à hh:mm:ss — Erreur : Indice de liste hors limites (-1)\n"
                "  lsArrivee.OnDragOver → TcdrDragDrop::lsDragOver(Sender = lsArrivee, Source = lsDepart, X = x, Y = y, State = dsDragMove, Accept = true)\n"
-               "  lsArrivee.OnDragDrop → TcdrDragDrop::lsDragDrop(Sender = lsArrivee, Source = lsDepart, X = x, Y = y) — Erreur : Indice de liste hors limites (-1)";
+               "  lsArrivee.OnDragDrop → TcdrDragDrop::lsDragDrop(Sender = lsArrivee, Source = lsDepart, X = x, Y = y) — Erreur : Indice de liste hors limites (-1)\n"
+               "    Erreur levée par TStrings::Get";
         QTest::newRow("Ajouter au memo, nothing selected")
             << "click btnMemo" << "TfrmOnglet::btnMemoClick"
             << "Clic, à hh:mm:ss — Erreur : Indice de liste hors limites (-1)\n"
-               "  btnMemo.OnClick → TfrmOnglet::btnMemoClick(Sender = btnMemo) — Erreur : Indice de liste hors limites (-1)";
+               "  btnMemo.OnClick → TfrmOnglet::btnMemoClick(Sender = btnMemo) — Erreur : Indice de liste hors limites (-1)\n"
+               "    Erreur levée par TStrings::Get";
         // clang-format on
     }
     void f1OpensOnTheLatestAction()
@@ -255,7 +301,7 @@ private slots:
             QVERIFY(latest);
             QCOMPARE(ActionTree(latest, false), tree);
             QCOMPARE(frmCode->tvEvenements->currentItem(), latest->child(0));
-            QVERIFY2(ShowsHandler(handler), qPrintable(frmCode->codeGestionnaire->toPlainText().section(u'\n', 0, 0)));
+            QVERIFY2(ShowsHandler(handler), qPrintable(FirstCodeLine(frmCode->codeGestionnaire->toPlainText())));
         };
         if (action == "Ctrl+G") {
             EventJournal().Clear();
@@ -446,6 +492,154 @@ private slots:
                     // A button's accelerator clicks it a moment later, as the button shows it pushed.
                     QTRY_COMPARE(QGuiApplication::clipboard()->text(), shown->toPlainText());
                 }
+            });
+        }));
+    }
+
+    // "Ajouter au memo" with nothing selected: Get is one F2 away, back and
+    // forward go along the path, and a new row starts another.
+    void followsANameBackAndForward()
+    {
+        MessageBoxRecorder boxes;
+        QVERIFY(Windows::WhileModal(frmPrincipale->actnOuvrir, [] {
+            EventJournal().Clear();
+            Act(QStringLiteral("click btnMemo"));
+            WithCodeWindow(frmOnglet, [] {
+                frmCode->pcCode->SetActivePage(frmCode->tbshtGestionnaire);
+                TCodeView* code = frmCode->codeGestionnaire;
+                const QString call = QStringLiteral("lsPolice->Items().Get(");
+                QCOMPARE(frmCode->Path(), QStringList{QStringLiteral("btnMemoClick")});
+                QVERIFY(!frmCode->btnGestionnairePrecedent->isEnabled());
+                Follow(code, call, QStringLiteral("Get"));
+                QCOMPARE(frmCode->Path(),
+                         (QStringList{QStringLiteral("btnMemoClick"), QStringLiteral("TStrings::Get")}));
+                QVERIFY(FirstCodeLine(code->toPlainText()).contains(QStringLiteral("TStrings::Get(")));
+                QVERIFY2(frmCode->lblGestionnaire->Caption().startsWith(QStringLiteral("platform/Strings.cpp:")),
+                         qPrintable(frmCode->lblGestionnaire->Caption()));
+                QCOMPARE(QApplication::focusWidget(), code);
+
+                QTest::keyClick(code, Qt::Key_Left, Qt::AltModifier);
+                QVERIFY(ShowsHandler(QStringLiteral("TfrmOnglet::btnMemoClick")));
+                QCOMPARE(frmCode->Path(), QStringList{QStringLiteral("btnMemoClick")});
+                QVERIFY(frmCode->btnGestionnaireSuivant->isEnabled());
+                QTest::keyClick(code, Qt::Key_Right, Qt::AltModifier);
+                QCOMPARE(frmCode->Path().last(), QStringLiteral("TStrings::Get"));
+
+                // Following from further back forgets what lay ahead, as a browser does.
+                frmCode->btnGestionnairePrecedent->click();
+                Follow(code, call, QStringLiteral("Items"), true);
+                QCOMPARE(frmCode->Path(),
+                         (QStringList{QStringLiteral("btnMemoClick"), QStringLiteral("TListBox::Items")}));
+                QVERIFY(!frmCode->btnGestionnaireSuivant->isEnabled());
+
+                // The error's row: the function that refused -1, its refusal marked.
+                QTreeWidgetItem* raised = LatestAction()->child(0)->child(0);
+                QVERIFY(raised);
+                QCOMPARE(raised->text(0), QStringLiteral("Erreur levée par TStrings::Get"));
+                frmCode->tvEvenements->setCurrentItem(raised);
+                QCOMPARE(frmCode->Path(), QStringList{QStringLiteral("Get")});
+                QVERIFY2(MarkedCode(code).contains(QStringLiteral("CheckIndex(index")), qPrintable(MarkedCode(code)));
+                QVERIFY(frmCode->lblGestionnaire->Caption().startsWith(QStringLiteral("platform/Strings.cpp:")));
+            });
+        }));
+    }
+
+    // Names from Qt lead nowhere: F2 on one changes nothing.
+    void aNameOfQtIsNotALink()
+    {
+        QVERIFY(Windows::WhileModal(frmPrincipale->actnOuvrir, [] {
+            frmOnglet->PageControl->SetActivePage(frmOnglet->tbshtPolice);
+            frmOnglet->btnMemo->setFocus();
+            EventJournal().Clear();
+            WithCodeWindow(frmOnglet, [] {
+                frmCode->pcCode->SetActivePage(frmCode->tbshtGestionnaire);
+                TCodeView* code = frmCode->codeGestionnaire;
+                const QStringList path = frmCode->Path();
+                Follow(code, QStringLiteral("const QString item"), QStringLiteral("QString"));
+                QCOMPARE(frmCode->Path(), path);
+                bool toldQt = false;
+                for (const TCodeLink& link : code->Links())
+                    toldQt |= !link.followable && link.hint.startsWith(QStringLiteral("Qt — "));
+                QVERIFY(toldQt);
+            });
+        }));
+    }
+
+    // Ctrl+F, part of a name, Enter: its definition joins the path; F3
+    // finds the typed text again in the code shown.
+    void searchesByPartOfANameThenFindsAgain()
+    {
+        WithCodeWindow(frmPrincipale, [] {
+            frmCode->pcCode->SetActivePage(frmCode->tbshtGestionnaire);
+            frmCode->tvEvenements->setFocus();
+            QTest::keyClick(frmCode->tvEvenements, Qt::Key_F, Qt::ControlModifier);
+            QCOMPARE(QApplication::focusWidget(), frmCode->edRecherche);
+            QTest::keyClicks(frmCode->edRecherche, QStringLiteral("rewritenam"));
+            QTRY_VERIFY(frmCode->edRecherche->completer()->popup()->isVisible());
+            QVERIFY(frmCode->edRecherche->completer()->popup()->model()->rowCount() >= 1);
+            QTest::keyClick(frmCode->edRecherche->completer()->popup(), Qt::Key_Down);
+            QTest::keyClick(frmCode->edRecherche->completer()->popup(), Qt::Key_Return);
+            QCOMPARE(frmCode->Path().last(), QStringLiteral("RewriteNames"));
+            QCOMPARE(frmCode->Path().count(QStringLiteral("RewriteNames")), 1);
+            QVERIFY(frmCode->lblGestionnaire->Caption().startsWith(QStringLiteral("UOnglet/Geo.cpp:")));
+
+            frmCode->edRecherche->SetText(QStringLiteral("names"));
+            TCodeView* code = frmCode->codeGestionnaire;
+            QTest::keyClick(frmCode->edRecherche, Qt::Key_F3);
+            QCOMPARE(code->textCursor().selectedText(), QStringLiteral("Names"));
+            const int first = code->textCursor().position();
+            QTest::keyClick(frmCode->edRecherche, Qt::Key_F3);
+            QVERIFY(code->textCursor().position() > first);
+        });
+    }
+
+    // The list, the pages and the buttons follow the window's size, with
+    // even margins.
+    void layoutFollowsTheWindowsSize()
+    {
+        WithCodeWindow(frmPrincipale, [] {
+            const auto inClient = [](QWidget* control) {
+                return QRect(control->mapTo(frmCode->Client(), QPoint(0, 0)), control->size());
+            };
+            const QRect client = frmCode->Client()->rect();
+            const QRect tree = inClient(frmCode->tvEvenements);
+            const QRect pages = inClient(frmCode->pcCode);
+            const QRect fermer = inClient(frmCode->btnFermer);
+            QCOMPARE(tree.left(), client.right() - fermer.right());
+            QCOMPARE(inClient(frmCode->lblEvenements).left(), tree.left());
+            QCOMPARE(pages.left(), tree.left());
+            QCOMPARE(client.bottom() - fermer.bottom(), tree.left());
+
+            frmCode->resize(frmCode->size() + QSize(160, 120));
+            QTRY_COMPARE(frmCode->tvEvenements->width(), tree.width() + 160);
+            QCOMPARE(frmCode->pcCode->width(), pages.width() + 160);
+            QVERIFY(frmCode->pcCode->height() > pages.height());
+            QCOMPARE(inClient(frmCode->btnFermer).right(), fermer.right() + 160);
+            QCOMPARE(inClient(frmCode->btnFermer).bottom(), fermer.bottom() + 120);
+            frmCode->resize(frmCode->size() - QSize(160, 120));
+        });
+    }
+
+    // A list of the frame is made by a helper that binds its events: the
+    // layout marks the call, and following it marks the binding inside.
+    void theListHelpersBindingIsMarked()
+    {
+        QVERIFY(Windows::WhileModal(frmPrincipale->actnDrag, [] {
+            Frame()->lsArrivee->setFocus();
+            EventJournal().Clear();
+            WithCodeWindow(frmOnglet, [] {
+                QVERIFY(frmCode->SelectedHandler());
+                const QString event = QString::fromLatin1(frmCode->SelectedHandler()->eventName);
+                frmCode->pcCode->SetActivePage(frmCode->tbshtMiseEnPage);
+                TCodeView* layout = frmCode->codeMiseEnPage;
+                QVERIFY2(MarkedCode(layout).contains(QStringLiteral("List(\"lsArrivee\"")),
+                         qPrintable(MarkedCode(layout)));
+                Follow(layout, QStringLiteral("List(\"lsArrivee\""), QStringLiteral("List"));
+                QCOMPARE(frmCode->Path().last(), QStringLiteral("TcdrDragDrop::List"));
+                QVERIFY2(MarkedCode(layout).contains(QStringLiteral("->") + event + QStringLiteral(" = Bind")),
+                         qPrintable(MarkedCode(layout)));
+                QVERIFY(frmCode->lblMiseEnPage->Caption().startsWith(
+                    QStringLiteral("UcdrDragDrop/cdrDragDropLayout.cpp:")));
             });
         }));
     }

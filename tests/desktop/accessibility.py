@@ -562,8 +562,9 @@ def check_code_window(program):
                              f"not the latest one")
         if "read only" not in states(view) or "editable" in states(view):
             wrong.append(f"the code is not read-only text: {sorted(states(view))}")
-        if not (lines[0].startswith(f"void {handler}(") and lines[-1] == "}"):
-            wrong.append(f"the code runs from {lines[0]!r} to {lines[-1]!r}, not through the whole of {handler}")
+        code_lines = [line for line in lines if not line.lstrip().startswith("//")]
+        if not (code_lines[0].startswith(f"void {handler}(") and lines[-1] == "}"):
+            wrong.append(f"the code runs from {code_lines[0]!r} to {lines[-1]!r}, not through the whole of {handler}")
         expect(not wrong, "; ".join(wrong))
         since = listener.mark()
         key("Escape")
@@ -573,6 +574,51 @@ def check_code_window(program):
         saw(f"after Escape: {back}")
         expect((back.role, back.name) == ("push button", "MAJUSCULE"),
                f"the focus came back on {back.role} {back.name!r}, not on MAJUSCULE")
+        tablorama.quit()
+
+
+def check_follow_code(program):
+    """In the code window, the caret put on RewriteNames in MAJUSCULE's
+    handler and F2 pressed, the read-only text "Gestionnaire" holds
+    RewriteNames whole, the place label names its file and line, the path
+    line names both functions, and the buttons that go back and forward are
+    named; Alt+Left brings the handler back."""
+    with Listener() as listener, Program(program) as tablorama:
+        tablorama.open_tab_window()
+        tab_until(listener, lambda heard: heard.name == "MAJUSCULE", limit=10)
+        key("space")
+        since = listener.mark()
+        key("F1")
+        focus_after_activation(listener, since, "dialog", CODE_TITLE)
+        code_window = tablorama.top_level(CODE_TITLE)
+        view = only(find(code_window, role="text", name="Gestionnaire"), "texts \"Gestionnaire\"")
+        text = view.queryText()
+        code = text.getText(0, -1)
+        call = code.find("RewriteNames(")
+        expect(call >= 0, f"no call of RewriteNames in {code!r}")
+        # Where a screen reader user would have moved the caret, by line and word.
+        tab_until(listener, lambda heard: heard.role == "text" and heard.name == "Gestionnaire", limit=12)
+        text.setCaretOffset(call + 2)
+        listener.settle()
+        key("F2")
+        wait_until("the followed definition", lambda: "void RewriteNames(" in view.queryText().getText(0, -1))
+        followed = view.queryText().getText(0, -1)
+        labels = [label.name for label in find(code_window, role="label")]
+        buttons = [button.name for button in find(code_window, role="push button")]
+        saw(f"after F2: {followed.splitlines()[:3]}...; labels {labels}; buttons {buttons}")
+        wrong = []
+        if not followed.rstrip().endswith("}"):
+            wrong.append("the followed function is not shown whole")
+        if not any(re.fullmatch(r"UOnglet/Geo\.cpp:\d+", name) for name in labels):
+            wrong.append(f"no place label names UOnglet/Geo.cpp: {labels}")
+        if "btnMajusculeClick › RewriteNames" not in labels:
+            wrong.append(f"no path line \"btnMajusculeClick › RewriteNames\" among {labels}")
+        for name in ("Précédent", "Suivant"):
+            if name not in buttons:
+                wrong.append(f"no button named {name!r} among {buttons}")
+        key("alt+Left")
+        wait_until("the handler back", lambda: "btnMajusculeClick(" in view.queryText().getText(0, -1))
+        expect(not wrong, "; ".join(wrong))
         tablorama.quit()
 
 
@@ -716,6 +762,7 @@ ACCESSIBILITY_CHECKS = {
     "a11y_arrows": check_arrows,
     "a11y_calendar": check_calendar,
     "a11y_code_window": check_code_window,
+    "a11y_follow_code": check_follow_code,
     "a11y_announcements": check_announcements,
     "a11y_moves_without_drag": check_moves_without_drag,
 }

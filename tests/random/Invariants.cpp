@@ -195,7 +195,8 @@ QString Invariants::CodeWindowOpened() const
                               : QStringLiteral("nothing");
     if (const TJournalAction* latest = EventJournal().LatestUsersAction()) {
         const TJournalRun& first = latest->runs.front();
-        if (!selected || selected->component != first.component || selected->handler != first.handler ||
+        if (!selected || selected->component != first.component ||
+            selected->handler != QString::fromUtf8(first.handler.data(), qsizetype(first.handler.size())) ||
             QByteArray(selected->eventName) != first.eventName)
             return QStringLiteral("code window: opened on %1, not on %2.%3, the first run of the latest action")
                 .arg(shown, first.component, QLatin1String(first.eventName));
@@ -220,10 +221,16 @@ QString Invariants::CodeWindowShown() const
     const TfrmCode::TListedHandler* selected = frmCode->SelectedHandler();
     if (!selected)
         return {};
-    const QString name = QString::fromUtf8(selected->handler.data(), qsizetype(selected->handler.size()));
-    const QString code = frmCode->codeGestionnaire->toPlainText();
-    if (name.isEmpty() ? !code.isEmpty() : !code.section(u'\n', 0, 0).contains(name + u'('))
-        return QStringLiteral("code window: %1 selected, shows \"%2\"").arg(name, code.section(u'\n', 0, 0));
+    const QString& name = selected->handler;
+    // The function's first line, after the comment that says what it does.
+    QString first;
+    for (const QString& line : frmCode->codeGestionnaire->toPlainText().split(u'\n'))
+        if (!line.trimmed().startsWith(QStringLiteral("//"))) {
+            first = line;
+            break;
+        }
+    if (name.isEmpty() ? !first.isEmpty() : !first.contains(name + u'('))
+        return QStringLiteral("code window: %1 selected, shows \"%2\"").arg(name, first);
     return {};
 }
 

@@ -7,14 +7,6 @@
 
 namespace {
 
-int Indentation(const QString& line)
-{
-    int column = 0;
-    while (column < line.size() && line[column] == u' ')
-        ++column;
-    return column;
-}
-
 // A line after which a new statement starts.
 bool EndsStep(const QString& line)
 {
@@ -57,12 +49,19 @@ TLineRange Span(TLineRange a, TLineRange b)
     return {std::min(a.first, b.first), std::max(a.last, b.last)};
 }
 
+// The line that names a function: its first, after any "template <...>".
+int SignatureLine(const QStringList& lines, TLineRange function)
+{
+    int line = function.first;
+    while (line < function.last && lines[line].startsWith(u"template"))
+        ++line;
+    return line;
+}
+
 // "TcdrDragDrop::List" from "TListBox* TcdrDragDrop::List(const char* name, ...".
 QString FunctionName(const QStringList& lines, TLineRange function)
 {
-    int signature = function.first;
-    if (lines[signature].startsWith(u"template"))
-        ++signature;
+    const int signature = SignatureLine(lines, function);
     static const QRegularExpression name(QStringLiteral("([A-Za-z_][A-Za-z_0-9:]*)\\("));
     const QRegularExpressionMatch match = name.match(lines[signature]);
     return match.hasMatch() ? match.captured(1) : QString();
@@ -92,11 +91,42 @@ TLineRange FromFirstMention(const QStringList& lines, TLineRange bound, TLineRan
     return bound;
 }
 
-TSourceExtract Extract(const TSourceFile& file, TLineRange function, std::optional<TLineRange> marked)
+// The shown lines of a function or declaration from range.first to
+// range.last, with the comment right above it, or else the comment lines
+// given. The formatter's lines are left out.
+TSourceExtract Extract(const TSourceFile& file, TLineRange range, int nameLine, std::optional<TLineRange> marked,
+                       std::vector<TShownLine> comment = {})
 {
-    if (marked)
-        marked = TLineRange{marked->first - function.first, marked->last - function.first};
-    return {&file, function, marked};
+    TSourceExtract extract;
+    const int top = CommentAbove(file.lines, range.first);
+    if (top == range.first)
+        extract.lines = std::move(comment);
+    for (int line = top; line <= range.last; ++line)
+        if (!IsFormatterLine(file.lines[line]))
+            extract.lines.push_back({&file, line});
+    extract.nameLine = std::max(0, extract.Shown(&file, nameLine));
+    if (marked) {
+        int first = extract.Shown(&file, marked->first);
+        int last = extract.Shown(&file, marked->last);
+        // A formatter's line at either end of the marked lines is not shown.
+        for (int line = marked->first; first < 0 && line <= marked->last; ++line)
+            first = extract.Shown(&file, line);
+        for (int line = marked->last; last < 0 && line >= marked->first; --line)
+            last = extract.Shown(&file, line);
+        if (first >= 0 && last >= first)
+            extract.marked = TLineRange{first, last};
+    }
+    return extract;
+}
+
+std::vector<TShownLine> CommentLines(const TSourceFile* file, int declaration)
+{
+    std::vector<TShownLine> comment;
+    if (!file || declaration < 0 || declaration >= file->lines.size())
+        return comment;
+    for (int line = CommentAbove(file->lines, declaration); line < declaration; ++line)
+        comment.push_back({file, line});
+    return comment;
 }
 
 }  // namespace
@@ -118,27 +148,44 @@ TLineRange StatementAt(const QStringList& lines, int line, TLineRange within)
 
 QString TSourceExtract::Text() const
 {
-    return file->lines.mid(function.first, function.last - function.first + 1).join(u'\n');
+    QStringList text;
+    for (const TShownLine& shown : lines)
+        text << shown.file->lines[shown.line];
+    return text.join(u'\n');
 }
 
 QString TSourceExtract::Where() const
 {
-    return QStringLiteral("%1:%2").arg(file->path).arg(function.first + 1);
+    if (lines.empty())
+        return {};
+    const TShownLine& place = lines[size_t(marked ? marked->first : nameLine)];
+    return QStringLiteral("%1:%2").arg(place.file->path).arg(place.line + 1);
 }
 
-TSourceFiles::TSourceFiles(QString resourceFolder) : folder_(std::move(resourceFolder)) {}
+int TSourceExtract::Shown(const TSourceFile* file, int line) const
+{
+    for (size_t shown = 0; shown < lines.size(); ++shown)
+        if (lines[shown].file == file && lines[shown].line == line)
+            return int(shown);
+    return -1;
+}
+
+TSourceFiles::TSourceFiles(QString resourceFolder)
+    : folder_(resourceFolder), crossReferences_(resourceFolder + QStringLiteral("/cross-references.txt"))
+{}
 
 const std::vector<TSourceFile>& TSourceFiles::Files() const
 {
     if (loaded_)
         return files_;
     loaded_ = true;
-    QDirIterator found(folder_, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator found(folder_, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                       QDirIterator::Subdirectories);
     while (found.hasNext()) {
         QFile file(found.next());
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        files_.push_back({file.fileName().mid(folder_.size() + 1), QString::fromUtf8(file.readAll()).split(u'\n')});
+        files_.push_back({file.fileName().mid(folder_.size() + 1), SourceLines(file.readAll())});
     }
     std::sort(files_.begin(), files_.end(), [](const TSourceFile& a, const TSourceFile& b) { return a.path < b.path; });
     return files_;
@@ -148,8 +195,61 @@ std::optional<TSourceExtract> TSourceFiles::Function(QStringView qualifiedName) 
 {
     for (const TSourceFile& file : Files())
         if (const std::optional<TLineRange> function = FindFunction(file.lines, qualifiedName))
-            return Extract(file, *function, std::nullopt);
+            return Extract(file, *function, SignatureLine(file.lines, *function), std::nullopt);
     return std::nullopt;
+}
+
+const TSourceFile* TSourceFiles::File(const QString& path) const
+{
+    const std::vector<TSourceFile>& files = Files();
+    const auto found = std::lower_bound(files.begin(), files.end(), path,
+                                        [](const TSourceFile& file, const QString& p) { return file.path < p; });
+    return found != files.end() && found->path == path ? &*found : nullptr;
+}
+
+std::optional<TSourceExtract> TSourceFiles::Definition(const TSymbol& symbol) const
+{
+    const TSourceFile* file = File(symbol.file);
+    if (!symbol.Followable() || !file || symbol.lines.first < 0 || symbol.lines.last >= file->lines.size())
+        return std::nullopt;
+    return Extract(*file, symbol.lines, symbol.nameLine, std::nullopt,
+                   CommentLines(File(symbol.declarationFile), symbol.declarationLine));
+}
+
+void TSourceFiles::MarkStatement(TSourceExtract& extract, TSourcePlace binding) const
+{
+    const TSourceFile* file = FileCompiledAs(binding.file);
+    const int shown = extract.Shown(file, binding.line - 1);
+    if (shown < 0)
+        return;
+    const std::optional<TLineRange> function = EnclosingFunction(file->lines, binding.line - 1);
+    const TLineRange within = function ? *function : TLineRange{binding.line - 1, binding.line - 1};
+    const TLineRange statement = StatementAt(file->lines, binding.line - 1, within);
+    const int last = extract.Shown(file, statement.last);
+    const int first = extract.Shown(file, statement.first);
+    extract.marked = TLineRange{first >= 0 ? first : shown, last >= 0 ? last : shown};
+}
+
+const TSymbol* TSourceFiles::FunctionAt(TSourcePlace place) const
+{
+    const TSourceFile* file = FileCompiledAs(place.file);
+    return file ? crossReferences_.FunctionAt(file->path, place.line - 1) : nullptr;
+}
+
+const TCrossReferences& TSourceFiles::CrossReferences() const
+{
+    return crossReferences_;
+}
+
+std::vector<TShownReference> TSourceFiles::References(const TSourceExtract& extract) const
+{
+    std::vector<TShownReference> shown;
+    for (size_t line = 0; line < extract.lines.size(); ++line) {
+        const TShownLine& source = extract.lines[line];
+        for (const TReference& reference : crossReferences_.In(source.file->path, {source.line, source.line}))
+            shown.push_back({int(line), reference.column, reference.length, reference.symbol});
+    }
+    return shown;
 }
 
 std::optional<TSourceExtract> TSourceFiles::Layout(const QString& component, TSourcePlace binding) const
@@ -167,16 +267,18 @@ std::optional<TSourceExtract> TSourceFiles::Layout(const QString& component, TSo
             const TLineRange created = StatementAt(file->lines, line, *function);
             const bool boundHere = bindingFunction && bindingFile == file && bindingFunction->first == function->first;
             if (boundHere)
-                return Extract(*file, *function, Span(created, StatementAt(file->lines, bindingLine, *function)));
+                return Extract(*file, *function, SignatureLine(file->lines, *function),
+                               Span(created, StatementAt(file->lines, bindingLine, *function)));
             // Bound inside a helper that this function calls to make it.
             if (!bindingFunction || Calls(file->lines, *function, FunctionName(bindingFile->lines, *bindingFunction)))
-                return Extract(*file, *function, created);
+                return Extract(*file, *function, SignatureLine(file->lines, *function), created);
         }
     }
     // Made from code where its handler is bound.
     if (bindingFunction) {
         const TLineRange bound = StatementAt(bindingFile->lines, bindingLine, *bindingFunction);
-        return Extract(*bindingFile, *bindingFunction, FromFirstMention(bindingFile->lines, bound, *bindingFunction));
+        return Extract(*bindingFile, *bindingFunction, SignatureLine(bindingFile->lines, *bindingFunction),
+                       FromFirstMention(bindingFile->lines, bound, *bindingFunction));
     }
     return std::nullopt;
 }

@@ -11,12 +11,7 @@ struct Definition {
 
 bool StartsAtColumnZero(const QString& line)
 {
-    return !line.isEmpty() && !line.front().isSpace();
-}
-
-bool IsAlone(const QString& line, QStringView text)
-{
-    return line.startsWith(text) && QStringView(line).trimmed() == text;
+    return !line.isEmpty() && !IsContinuation(line);
 }
 
 bool IsTemplateLine(const QString& line)
@@ -44,7 +39,7 @@ bool EndsWithEmptyBody(const QString& line)
 std::optional<int> DefinitionEnd(const QStringList& lines, int signature)
 {
     int last = signature;
-    while (last + 1 < lines.size() && !lines[last + 1].isEmpty() && lines[last + 1].front().isSpace())
+    while (last + 1 < lines.size() && IsContinuation(lines[last + 1]))
         ++last;
     for (int i = signature; i <= last; ++i) {
         const QStringView trimmed = QStringView(lines[i]).trimmed();

@@ -11,15 +11,9 @@
 // of a body that is not empty, a return type alone on the line above the
 // name, and comments or raw strings that hold a "}" at column 0.
 
-#include <QStringList>
-#include <QStringView>
-#include <optional>
+#include "Lines.h"
 
-// Lines of a source, counted from 0, both ends included.
-struct TLineRange {
-    int first = 0;
-    int last = 0;
-};
+#include <optional>
 
 // The first definition of the function named as the source names it:
 // "TfrmOnglet::btnMemoClick" for a member, "Dispatch" for a free function.
