@@ -182,6 +182,8 @@ TCodeView::TCodeView(QWidget* parent) : QPlainTextEdit(parent), highlighter_(new
     // Read-only alone lets only the mouse select; the keyboard gets a caret too.
     setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     setLineWrapMode(NoWrap);
+    // Ctrl over a name shows it can be followed, with no button held.
+    viewport()->setMouseTracking(true);
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     if (font().pixelSize() > 0)
         fixed.setPixelSize(font().pixelSize());

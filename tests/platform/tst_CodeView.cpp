@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTextBlock>
 #include <QVBoxLayout>
@@ -340,6 +341,86 @@ private slots:
         if (last - first < linesShown)
             QVERIFY(LineRect(view, last).bottom() < view.viewport()->height());
         QCOMPARE(view.textCursor().blockNumber(), first);
+    }
+    // F2 in a name, or right after it, follows it once; a name of Qt's and
+    // a place outside every name follow nothing.
+    void f2FollowsTheNameAtTheCaret_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("followed");
+        // "    Get(Count());": Get at 4..6, Count at 8..12, not followable.
+        QTest::newRow("in the name") << 5 << 0;
+        QTest::newRow("at its start") << 4 << 0;
+        QTest::newRow("right after it") << 7 << 0;
+        QTest::newRow("in a name of Qt's") << 9 << -1;
+        QTest::newRow("in no name") << 1 << -1;
+    }
+    void f2FollowsTheNameAtTheCaret()
+    {
+        QFETCH(int, position);
+        QFETCH(int, followed);
+        TCodeView view;
+        view.SetCode(QStringLiteral("void f()\n{\n    Get(Count());\n}"));
+        view.SetLinks(
+            {{2, 4, 3, QStringLiteral("TStrings::Get"), true}, {2, 8, 5, QStringLiteral("Qt — QList::count"), false}});
+        int runs = 0;
+        view.OnFollowLink = [&](TObject* Sender) {
+            QCOMPARE(Sender, &view);
+            ++runs;
+        };
+        QTextCursor caret(view.document()->findBlockByNumber(2));
+        caret.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, position);
+        view.setTextCursor(caret);
+        QTest::keyClick(&view, Qt::Key_F2);
+        QCOMPARE(runs, followed >= 0 ? 1 : 0);
+        QCOMPARE(view.FollowedLink(), followed);
+        QCOMPARE(view.toPlainText(), QStringLiteral("void f()\n{\n    Get(Count());\n}"));
+    }
+
+    // Ctrl over a followable name underlines it; a plain click selects text
+    // as ever, a Ctrl+click follows.
+    void ctrlShowsAndClickFollowsALink()
+    {
+        WindowWithView shown;
+        shown.view->SetCode(QStringLiteral("int x = Get(1);"));
+        shown.view->SetLinks({{0, 8, 3, QStringLiteral("TStrings::Get"), true}});
+        ShowAndWait(shown.window);
+        int runs = 0;
+        shown.view->OnFollowLink = [&](TObject*) { ++runs; };
+        QTextCursor inName(shown.view->document());
+        inName.setPosition(9);
+        const QPoint point = shown.view->cursorRect(inName).center();
+        const auto underlined = [&] {
+            for (const QTextEdit::ExtraSelection& selection : shown.view->extraSelections())
+                if (selection.format.fontUnderline())
+                    return selection.cursor.selectedText();
+            return QString();
+        };
+        QTest::mouseMove(shown.view->viewport(), point);
+        QCOMPARE(underlined(), QString());
+        QMouseEvent held(QEvent::MouseMove, point, shown.view->viewport()->mapToGlobal(point), Qt::NoButton,
+                         Qt::NoButton, Qt::ControlModifier);
+        QApplication::sendEvent(shown.view->viewport(), &held);
+        QCOMPARE(underlined(), QStringLiteral("Get"));
+        QTest::mouseClick(shown.view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        QCOMPARE(runs, 0);
+        QTest::mouseClick(shown.view->viewport(), Qt::LeftButton, Qt::ControlModifier, point);
+        QCOMPARE(runs, 1);
+    }
+
+    // F3's search: the next place after the caret, then from the top again.
+    void findNextGoesOnAndWrapsAround()
+    {
+        TCodeView view;
+        view.SetCode(QStringLiteral("Get(a);\nget(b);\nPut(c);"));
+        QVERIFY(view.FindNext(QStringLiteral("get")));
+        QCOMPARE(view.textCursor().selectionStart(), 0);
+        QVERIFY(view.FindNext(QStringLiteral("get")));
+        QCOMPARE(view.textCursor().selectionStart(), 8);
+        QVERIFY(view.FindNext(QStringLiteral("get")));
+        QCOMPARE(view.textCursor().selectionStart(), 0);
+        QVERIFY(!view.FindNext(QStringLiteral("absent")));
+        QVERIFY(!view.FindNext(QString()));
     }
 };
 
