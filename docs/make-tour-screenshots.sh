@@ -225,6 +225,22 @@ code_window=$(window_titled Code)
 shot "$code_window" code-window
 keys Escape
 until_closed "$code_window"
+
+# "Ajouter au memo" again, nothing selected still: F1 opens on its run,
+# with the row of the function that raised the error under it. The caret
+# put on "Get" in the handler's code, F2 follows it to TStrings::Get.
+control tab-to frmOnglet "push button" "Ajouter au memo"
+keys space
+box=$(window_titled Tablorama "$main")
+keys Return
+until_closed "$box"
+keys F1
+code_window=$(window_titled Code)
+control caret-at Code text "Gestionnaire" "Get(lsPolice"
+keys F2
+shot "$code_window" code-window-follow
+keys Escape
+until_closed "$code_window"
 keys alt+F4
 until_closed "$tab"
 

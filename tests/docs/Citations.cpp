@@ -11,13 +11,14 @@
 
 namespace {
 
-// The folders whose sources code citations may name: the program's, and the
-// tests' shared helpers and random-input test. Other tests hold fixtures
-// that would answer for names the program has lost.
+// The folders whose sources code citations may name: the program's, its
+// readers of its own sources, and the tests' shared helpers and random-input
+// test. Other tests hold fixtures that would answer for names the program
+// has lost.
 bool HoldsCitedCode(const QString& path)
 {
     static const QRegularExpression folders(
-        QStringLiteral("^(app|program|platform|U[^/]*|tests/common|tests/random)/"));
+        QStringLiteral("^(app|program|platform|introspection|U[^/]*|tests/common|tests/random)/"));
     return (path.endsWith(u".h") || path.endsWith(u".cpp")) && folders.match(path).hasMatch();
 }
 

@@ -58,6 +58,16 @@ void TForm::closeEvent(QCloseEvent* event)
     return Refresh();
 }
 )"},
+    {"introspection/Lines.cpp", R"(int Indentation(QStringView line)
+{
+    return 0;
+}
+)"},
+    {"tests/introspection/tst_Lines.cpp", R"(int CommentAbove(const QStringList& lines, int first)
+{
+    return first;
+}
+)"},
     {"tests/platform/tst_Forms.cpp", R"(void TForm::keyPressEvent(QKeyEvent* event)
 {
 }
@@ -149,6 +159,8 @@ private slots:
         QTest::newRow("returned only")                << "Refresh"                  << false;
         QTest::newRow("declared outside the class")   << "TForm::DragThreshold"     << false;
         QTest::newRow("in another test's fixture")    << "TForm::keyPressEvent"     << false;
+        QTest::newRow("the sources' readers")         << "Indentation"              << true;
+        QTest::newRow("their tests' fixture")         << "CommentAbove"             << false;
         QTest::newRow("in a build folder")            << "Generated"                << false;
         QTest::newRow("file")                         << "platform/Forms.cpp"       << true;
         QTest::newRow("end of a path")                << "Forms.h"                  << true;

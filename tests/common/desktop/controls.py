@@ -15,6 +15,10 @@ accessibility bridge on):
       presses Tab until that control of the window has the keyboard focus,
       and not at all when it has it already; fails when the focus comes
       round or stays put
+  controls.py caret-at PID WINDOW ROLE NAME TEXT
+      tab-to that text control, then puts its caret at the start of the
+      first place that holds TEXT, where a screen reader user would have
+      moved it by line and word; fails when the text holds no TEXT
 ROLE is AT-SPI's role name: "push button", "list item", "combo box", ...
 Exit 0 on success, 1 with a message on stderr otherwise.
 """
@@ -126,16 +130,36 @@ def tab_to(pid, title, role, name):
             raise NotFound(f"Tab came round without reaching {role} {name!r}; the stops: {stops}")
 
 
+def caret_at(pid, title, role, name, wanted):
+    """Once the control has the focus: its caret where wanted starts."""
+    tab_to(pid, title, role, name)
+
+    def placed(window):
+        controls = [child for child, _ in walk(window) if (child.getRoleName(), child.name) == (role, name)]
+        if len(controls) != 1:
+            return None
+        text = controls[0].queryText()
+        at = text.getText(0, -1).find(wanted)
+        if at < 0:
+            return None
+        text.setCaretOffset(at)
+        return text.caretOffset == at
+    poll(pid, title, placed, 10, lambda: f"its text holds no {wanted!r}, or its caret would not go there")
+
+
 def main(arguments):
-    if len(arguments) != 5 or arguments[0] not in ("centre", "box", "tab-to"):
+    commands = {"centre": 5, "box": 5, "tab-to": 5, "caret-at": 6}
+    if not arguments or commands.get(arguments[0]) != len(arguments):
         print(__doc__.split("\n\n")[1], file=sys.stderr)
         return 2
-    command, pid, title, role, name = arguments[0], int(arguments[1]), *arguments[2:]
+    command, pid, title, role, name = arguments[0], int(arguments[1]), *arguments[2:5]
     try:
         if command == "centre":
             print(*centre(pid, title, role, name))
         elif command == "box":
             print(*box(pid, title, role, name))
+        elif command == "caret-at":
+            caret_at(pid, title, role, name, arguments[5])
         else:
             tab_to(pid, title, role, name)
     except NotFound as error:
