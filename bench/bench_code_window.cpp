@@ -247,10 +247,12 @@ int RunShowings(char** argv, const std::string& which, int later)
     if (which == "code-full")
         full.emplace();
     if (which == "follow") {
-        // F1 on "Ajouter au memo", focused: its handler is shown, and followed from.
+        // "Ajouter au memo" with an item selected, then F1: its handler is
+        // shown, and followed from.
         QTimer::singleShot(300, frmOnglet, [later] {
             frmOnglet->PageControl->SetActivePage(frmOnglet->tbshtPolice);
-            frmOnglet->btnMemo->setFocus();
+            frmOnglet->lsPolice->SetItemIndex(0);
+            QTest::mouseClick(frmOnglet->btnMemo, Qt::LeftButton);
             QTimer::singleShot(0, frmCode, [later] {
                 TimeFollowing(later + 2);  // read as a "first", a "shown" and the later ones
                 frmCode->Close();
@@ -284,6 +286,9 @@ int RunShowings(char** argv, const std::string& which, int later)
         for (const TSourceFile& file : sources.Files())
             lines += file.lines.size();
         std::printf(" | %.2f %zu %lld", double(timer.nsecsElapsed()) / 1e6, sources.Files().size(), qlonglong(lines));
+        timer.restart();
+        sources.CrossReferences().Present();
+        std::printf(" %.2f", double(timer.nsecsElapsed()) / 1e6);
     }
     std::printf("\n");
     Application->DestroyForms();
@@ -297,6 +302,7 @@ struct Run {
     double sourcesMs = -1;
     int files = 0;
     long lines = 0;
+    double indexMs = -1;
 };
 
 Run RunFreshProcess(const std::string& self, const char* which, int later)
@@ -322,6 +328,7 @@ Run RunFreshProcess(const std::string& self, const char* which, int later)
         run.sourcesMs = std::strtod(rest, &rest);
         run.files = int(std::strtol(rest, &rest, 10));
         run.lines = std::strtol(rest, &rest, 10);
+        run.indexMs = std::strtod(rest, &rest);
     }
     return run;
 }
@@ -382,11 +389,14 @@ int main(int argc, char** argv)
     std::printf("Following a link (F2 on Get), to the definition painted: median %.1f ms, max %.1f ms   goal %s%s\n",
                 Median(follows), worstFollow, worstFollow < FollowGoalMs && !neverFollowed ? "met" : "NOT met",
                 neverFollowed ? "   (a link was not followed)" : "");
-    std::vector<double> sources;
-    for (const Run& run : code)
+    std::vector<double> sources, index;
+    for (const Run& run : code) {
         sources.push_back(run.sourcesMs);
+        index.push_back(run.indexMs);
+    }
     std::printf("Reading and splitting the embedded sources alone: %.1f ms (median; %d files, %ld lines)\n",
                 Median(sources), code.front().files, code.front().lines);
+    std::printf("Reading the cross-reference index alone: %.1f ms (median)\n", Median(index));
     std::printf("Goal: the code window in under %.0f ms, the first time included.\n", GoalMs);
     return 0;
 }

@@ -5,10 +5,19 @@
 
 namespace {
 
-// Lines in the index are counted from 1, as the compiler counts them.
-int LineOf(const QString& field)
+// A record's fields, split at its tabs, read in place.
+TCrossReferences::TFields Fields(QByteArrayView line)
 {
-    return field.toInt() - 1;
+    TCrossReferences::TFields fields;
+    qsizetype start = 0;
+    while (fields.count < int(fields.field.size())) {
+        const qsizetype tab = line.indexOf('\t', start);
+        fields.field[size_t(fields.count++)] = line.sliced(start, (tab < 0 ? line.size() : tab) - start);
+        if (tab < 0)
+            break;
+        start = tab + 1;
+    }
+    return fields;
 }
 
 bool IsSearched(const TSymbol& symbol)
@@ -105,7 +114,8 @@ bool TCrossReferences::Present() const
 }
 
 // The index is sorted text, one record a line, fields split by tabs:
-// symbols (D ours, X from outside) first, then what refers to them.
+// symbols (D ours, X from outside) are read first, then what refers to
+// them. It is read in place, without a string a field: F1 waits for it.
 void TCrossReferences::Load() const
 {
     if (loaded_)
@@ -114,45 +124,59 @@ void TCrossReferences::Load() const
     QFile file(path_);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    std::vector<QStringList> records;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (!line.isEmpty())
-            records.push_back(QString::fromUtf8(line).split(u'\t'));
-    std::stable_partition(records.begin(), records.end(),
-                          [](const QStringList& fields) { return fields[0] == u"D" || fields[0] == u"X"; });
-    for (const QStringList& fields : records)
-        Read(fields);
+    const QByteArray text = file.readAll();
+    for (const bool symbols : {true, false}) {
+        qsizetype start = 0;
+        while (start < text.size()) {
+            qsizetype end = text.indexOf('\n', start);
+            if (end < 0)
+                end = text.size();
+            const QByteArrayView line(text.constData() + start, end - start);
+            start = end + 1;
+            const bool symbol = line.startsWith('D') || line.startsWith('X');
+            if (!line.isEmpty() && symbol == symbols)
+                Read(Fields(line));
+        }
+    }
     for (std::vector<TReference>& inFile : references_)
         std::sort(inFile.begin(), inFile.end(), [](const TReference& a, const TReference& b) {
             return std::pair(a.line, a.column) < std::pair(b.line, b.column);
         });
 }
 
-void TCrossReferences::Read(const QStringList& fields) const
+void TCrossReferences::Read(const TFields& fields) const
 {
-    const QString& kind = fields[0];
-    if (kind == u"D" && fields.size() >= 10) {
+    const auto string = [&](int field) { return QString::fromUtf8(fields[field]); };
+    // The usr is a key that stays: the index's text goes once read.
+    const auto key = [&](int field) { return fields[field].toByteArray(); };
+    const auto line = [&](int field) { return fields[field].toInt() - 1; };  // counted from 1 in the index
+    const char kind = fields[0].front();
+    if (kind == 'D' && fields.count >= 10) {
         // D usr kind name file nameLine firstLine lastLine declFile declLine
-        const bool apart = fields[8] != u"-";
-        symbols_.push_back({fields[2],
-                            fields[3],
+        const bool apart = fields[8] != "-";
+        symbols_.push_back({string(2),
+                            string(3),
                             {},
-                            fields[4],
-                            LineOf(fields[5]),
-                            {LineOf(fields[6]), LineOf(fields[7])},
-                            apart ? fields[8] : QString(),
-                            apart ? LineOf(fields[9]) : -1});
-        byUsr_.insert(fields[1], &symbols_.back());
-    } else if (kind == u"X" && fields.size() >= 4) {
+                            string(4),
+                            line(5),
+                            {line(6), line(7)},
+                            apart ? string(8) : QString(),
+                            apart ? line(9) : -1});
+        byUsr_.insert(key(1), &symbols_.back());
+    } else if (kind == 'X' && fields.count >= 4) {
         // X usr origin name
-        symbols_.push_back({QString(), fields[3], fields[2], QString(), -1, {-1, -1}, QString(), -1});
-        byUsr_.insert(fields[1], &symbols_.back());
-    } else if (kind == u"R" && fields.size() >= 6) {
-        // R file line column length usr
-        if (const TSymbol* symbol = byUsr_.value(fields[5]))
-            references_[fields[1]].push_back({LineOf(fields[2]), fields[3].toInt(), fields[4].toInt(), symbol});
-    } else if (kind == u"U" && fields.size() >= 7) {
+        symbols_.push_back({QString(), string(3), string(2), QString(), -1, {-1, -1}, QString(), -1});
+        byUsr_.insert(key(1), &symbols_.back());
+    } else if (kind == 'R' && fields.count >= 6) {
+        // R file line column length usr: a file's are together, as the index is sorted.
+        if (fields[1] != lastFile_) {
+            lastFile_ = key(1);
+            inLastFile_ = &references_[string(1)];
+        }
+        if (const TSymbol* symbol = byUsr_.value(QByteArray::fromRawData(fields[5].data(), fields[5].size())))
+            inLastFile_->push_back({line(2), fields[3].toInt(), fields[4].toInt(), symbol});
+    } else if (kind == 'U' && fields.count >= 7) {
         // U file line column length kind spelling
-        unlinked_.push_back({fields[1], LineOf(fields[2]), fields[3].toInt(), fields[5], fields[6]});
+        unlinked_.push_back({string(1), line(2), fields[3].toInt(), string(5), string(6)});
     }
 }

@@ -8,9 +8,12 @@
 
 #include "Lines.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QStringView>
+#include <array>
 #include <deque>
 #include <vector>
 
@@ -48,6 +51,13 @@ struct TUnlinkedReference {
 
 class TCrossReferences {
 public:
+    // One record of the index, its fields as they stand in its text.
+    struct TFields {
+        std::array<QByteArrayView, 10> field;
+        int count = 0;
+        QByteArrayView operator[](int index) const { return field[size_t(index)]; }
+    };
+
     // From the index at path, read at the first question.
     explicit TCrossReferences(QString path);
 
@@ -68,12 +78,14 @@ public:
 
 private:
     void Load() const;
-    void Read(const QStringList& fields) const;
+    void Read(const TFields& fields) const;
 
     QString path_;
     mutable bool loaded_ = false;
     mutable std::deque<TSymbol> symbols_;
-    mutable QHash<QString, const TSymbol*> byUsr_;
+    mutable QHash<QByteArray, const TSymbol*> byUsr_;
     mutable QHash<QString, std::vector<TReference>> references_;
+    mutable QByteArray lastFile_;
+    mutable std::vector<TReference>* inLastFile_ = nullptr;
     mutable std::vector<TUnlinkedReference> unlinked_;
 };
