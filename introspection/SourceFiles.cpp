@@ -119,13 +119,16 @@ TSourceExtract Extract(const TSourceFile& file, TLineRange range, int nameLine, 
     return extract;
 }
 
-std::vector<TShownLine> CommentLines(const TSourceFile* file, int declaration)
+// The comment above a declaration, shown above a definition at the
+// definition's indentation.
+std::vector<TShownLine> CommentLines(const TSourceFile* file, int declaration, int indentation)
 {
     std::vector<TShownLine> comment;
     if (!file || declaration < 0 || declaration >= file->lines.size())
         return comment;
+    const int leftOut = std::max(0, Indentation(file->lines[declaration]) - indentation);
     for (int line = CommentAbove(file->lines, declaration); line < declaration; ++line)
-        comment.push_back({file, line});
+        comment.push_back({file, line, leftOut});
     return comment;
 }
 
@@ -146,11 +149,16 @@ TLineRange StatementAt(const QStringList& lines, int line, TLineRange within)
     return {first, last};
 }
 
+QString TShownLine::Text() const
+{
+    return file->lines[line].mid(leftOut);
+}
+
 QString TSourceExtract::Text() const
 {
     QStringList text;
     for (const TShownLine& shown : lines)
-        text << shown.file->lines[shown.line];
+        text << shown.Text();
     return text.join(u'\n');
 }
 
@@ -213,7 +221,8 @@ std::optional<TSourceExtract> TSourceFiles::Definition(const TSymbol& symbol) co
     if (!symbol.Followable() || !file || symbol.lines.first < 0 || symbol.lines.last >= file->lines.size())
         return std::nullopt;
     return Extract(*file, symbol.lines, symbol.nameLine, std::nullopt,
-                   CommentLines(File(symbol.declarationFile), symbol.declarationLine));
+                   CommentLines(File(symbol.declarationFile), symbol.declarationLine,
+                                Indentation(file->lines[symbol.lines.first])));
 }
 
 void TSourceFiles::MarkStatement(TSourceExtract& extract, TSourcePlace binding) const
@@ -247,7 +256,7 @@ std::vector<TShownReference> TSourceFiles::References(const TSourceExtract& extr
     for (size_t line = 0; line < extract.lines.size(); ++line) {
         const TShownLine& source = extract.lines[line];
         for (const TReference& reference : crossReferences_.In(source.file->path, {source.line, source.line}))
-            shown.push_back({int(line), reference.column, reference.length, reference.symbol});
+            shown.push_back({int(line), reference.column - source.leftOut, reference.length, reference.symbol});
     }
     return shown;
 }

@@ -21,7 +21,9 @@ struct TSourceFile {
 // A line shown from a source.
 struct TShownLine {
     const TSourceFile* file = nullptr;
-    int line = 0;  // of the file, from 0
+    int line = 0;     // of the file, from 0
+    int leftOut = 0;  // columns not shown: a header's comment moved out of its class
+    QString Text() const;
 };
 
 // A stretch of sources as the code window shows it: a function or a

@@ -81,7 +81,7 @@ private slots:
             << "lib/Thing.h:4";
         QTest::newRow("no comment of its own: the declaration's")
             << "TThing::Count"
-            << "    // How many there are.\nint TThing::Count() const\n{\n    return 1;\n}"
+            << "// How many there are.\nint TThing::Count() const\n{\n    return 1;\n}"
             << "lib/Thing.cpp:3";
         QTest::newRow("its own comment, no formatter's line")
             << "TThing::Twice"
