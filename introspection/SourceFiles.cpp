@@ -201,6 +201,10 @@ const std::vector<TSourceFile>& TSourceFiles::Files() const
 
 std::optional<TSourceExtract> TSourceFiles::Function(QStringView qualifiedName) const
 {
+    // Where the compiler saw it defined; the locator reads the files for a
+    // build without the index.
+    if (const TSymbol* symbol = crossReferences_.Named(qualifiedName); symbol && symbol->Followable())
+        return Definition(*symbol);
     for (const TSourceFile& file : Files())
         if (const std::optional<TLineRange> function = FindFunction(file.lines, qualifiedName))
             return Extract(file, *function, SignatureLine(file.lines, *function), std::nullopt);

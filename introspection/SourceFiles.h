@@ -56,7 +56,8 @@ public:
     const std::vector<TSourceFile>& Files() const;
     // The embedded file at that path: "platform/Strings.cpp".
     const TSourceFile* File(const QString& path) const;
-    // The definition of a function: "TfrmOnglet::btnMemoClick".
+    // The definition of a function: "TfrmOnglet::btnMemoClick", where the
+    // compiler saw it, or else where the locator finds it.
     std::optional<TSourceExtract> Function(QStringView qualifiedName) const;
     // The layout function that creates the component named component, with
     // the lines that create it and bind the event marked; where a loop or a
