@@ -5,9 +5,11 @@
 # name, with the time of the copy as their modification time, as a later
 # clone has them. They are built there, in a build folder of another name,
 # with the options of the build that made PACKAGE.deb, and packaged as the
-# README says; the package must be PACKAGE.deb. Where the two differ, it
-# shows where: with diffoscope if it is installed, otherwise member by member
-# and file by file with cmp.
+# README says; the package must be PACKAGE.deb. On the way, it checks what
+# a packager relies on: the default build type and its hardening, a build
+# without tests, and packaging after building the program alone. Where the
+# two packages differ, it shows where: with diffoscope if it is installed,
+# otherwise member by member and file by file with cmp.
 # Usage: reproducible.sh SOURCE_FOLDER PACKAGE.deb CMAKE_OPTION...
 set -euo pipefail
 source=$1 deb=$2
@@ -30,10 +32,41 @@ mkdir "$copy"
     tar -C "$source" --null --files-from=- --ignore-failed-read -cf - 2>/dev/null |
     tar -C "$copy" --touch -xf -
 
-cmake -S "$copy" -B "$build" "$@" >/dev/null
-# The package holds the program and the files its folder makes.
-cmake --build "$build" -j"$(nproc)" --target tablorama tablorama_packaged_files >"$scratch/build.log" 2>&1 ||
+cmake -S "$copy" -B "$build" "$@" >"$scratch/configure.log"
+# Without a build type, the default one, and its hardening on every command.
+if ! printf '%s\n' "$@" | grep -q '^-DCMAKE_BUILD_TYPE='; then
+    grep -q "No build type given: building RelWithDebInfo" "$scratch/configure.log" ||
+        { echo "a configure without a build type did not say it builds RelWithDebInfo"; exit 1; }
+fi
+# Without the tests, no test program is made.
+if printf '%s\n' "$@" | grep -qx -- '-DBUILD_TESTING=OFF'; then
+    if cmake --build "$build" --target help | grep -q 'tst_'; then
+        echo "BUILD_TESTING=OFF still makes test programs:"
+        cmake --build "$build" --target help | grep 'tst_'
+        exit 1
+    fi
+fi
+# Packaging builds nothing first: before the build, it names what to build.
+if (cd "$build" && cpack -G DEB >"$scratch/early.log" 2>&1); then
+    echo "cpack made a package before anything was built"
+    exit 1
+fi
+# CMake wraps the message's lines.
+tr -s ' \n' '  ' <"$scratch/early.log" | grep -q "is not built: build the program first" ||
+    { echo "cpack before the build did not say what to build:"; tail -n 20 "$scratch/early.log"; exit 1; }
+# The program alone: the files the package holds beside it are built with it.
+cmake --build "$build" -j"$(nproc)" --target tablorama >"$scratch/build.log" 2>&1 ||
     { tail -n 40 "$scratch/build.log"; exit 1; }
+if ! printf '%s\n' "$@" | grep -q '^-DCMAKE_BUILD_TYPE='; then
+    /usr/bin/python3 - "$build/compile_commands.json" <<'PYTHON' || exit 1
+import json, sys
+unfortified = [entry["file"] for entry in json.load(open(sys.argv[1]))
+               if "-D_FORTIFY_SOURCE" not in entry["command"]]
+if unfortified:
+    print("compile commands without the fortify define:", *unfortified, sep="\n  ")
+    sys.exit(1)
+PYTHON
+fi
 (cd "$build" && timeout -k 10 240 cpack -G DEB >/dev/null)
 other=$build/$(basename "$deb")
 
