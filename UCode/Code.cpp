@@ -259,8 +259,16 @@ const TfrmCode::TListedHandler* TfrmCode::SelectedHandler() const
 
 QStringList TfrmCode::Path() const
 {
-    const TCodePage& page = pcCode->ActivePage() == pages_[1].sheet ? pages_[1] : pages_[0];
-    return page.path->Caption().split(QStringLiteral(" › "), Qt::SkipEmptyParts);
+    return (pcCode->ActivePage() == pages_[1].sheet ? pages_[1] : pages_[0]).Taken();
+}
+
+QStringList TfrmCode::TCodePage::Taken() const
+{
+    QStringList names;
+    for (int stop = 0; stop <= at; ++stop)
+        if (!stops[size_t(stop)].name.isEmpty())  // nothing shown yet
+            names << stops[size_t(stop)].name;
+    return names;
 }
 
 void TfrmCode::ShowJournal(const std::vector<const TEventBase*>& focused)
@@ -427,10 +435,7 @@ void TfrmCode::ShowStop(TCodePage& page)
 // back and forward along it.
 void TfrmCode::ShowPathLine(TCodePage& page)
 {
-    QStringList taken;
-    for (int stop = 0; stop <= page.at; ++stop)
-        taken << page.stops[size_t(stop)].name;
-    page.path->SetCaption(taken.join(QStringLiteral(" › ")));
+    page.path->SetCaption(page.Taken().join(QStringLiteral(" › ")));
     page.back->setEnabled(page.at > 0);
     page.forward->setEnabled(page.at + 1 < int(page.stops.size()));
 }

@@ -102,6 +102,8 @@ private:
         std::vector<TCodeStop> stops;
         int at = -1;
         std::vector<const TSymbol*> links;  // what each of the code's links leads to
+        // The names of the stops from the first to the one shown.
+        QStringList Taken() const;
     };
 
     void FillSearch();
