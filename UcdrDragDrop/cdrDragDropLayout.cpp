@@ -15,7 +15,7 @@ TListBox* TcdrDragDrop::List(const char* name, QRect bounds, const QStringList& 
     auto* list = Make<TListBox>(name, this, bounds);
     for (const QString& item : items)
         list->Items().Add(item);
-    list->DragMode = dmAutomatic;
+    list->SetDragMode(dmAutomatic);
     list->OnDragOver = Bind<&TcdrDragDrop::lsDragOver>(this);
     list->OnDragDrop = Bind<&TcdrDragDrop::lsDragDrop>(this);
     AnnounceResultsOf(list);

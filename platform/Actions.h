@@ -2,6 +2,7 @@
 // Commands shared by menu items, toolbar buttons and a keyboard shortcut.
 
 #include "Dispatch.h"
+#include "Properties.h"
 
 #include <QAction>
 #include <QIcon>
@@ -23,6 +24,10 @@ private:
 // toolbar buttons show, and OnExecute, which all of them run.
 class TAction : public QAction {
     Q_OBJECT
+    PROPERTY(QString, Caption)
+    PROPERTY(QString, Hint)
+    PROPERTY(int, ImageIndex)
+    PROPERTY(QKeySequence, ShortCut)
 public:
     explicit TAction(QObject* owner);
 
@@ -35,6 +40,7 @@ public:
     void SetHint(const QString& hint);
     int ImageIndex() const { return imageIndex_; }
     void SetImageIndex(int index);
+    QKeySequence ShortCut() const { return shortcut(); }
     void SetShortCut(const QKeySequence& shortcut) { setShortcut(shortcut); }
     // The image ImageIndex picks in the images of the command's list, if any.
     QIcon Icon() const;

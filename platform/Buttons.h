@@ -3,6 +3,7 @@
 // group index, stay down in a group where at most one is down.
 
 #include "Events.h"
+#include "Properties.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -13,8 +14,12 @@ QImage TransparentGlyph(const QImage& bitmap, int numGlyphs);
 
 // A button that takes no focus and can show a glyph; given a group index it
 // can stay down. A click raises OnClick whether it puts the button down or not.
-class TSpeedButton : public QAbstractButton {
+class TSpeedButton : public QAbstractButton, public TControlProperties<TSpeedButton> {
     Q_OBJECT
+    CONTROL_PROPERTIES
+    PROPERTY(QString, Caption)
+    PROPERTY(int, GroupIndex)
+    PROPERTY(bool, Down)
 public:
     explicit TSpeedButton(QWidget* parent = nullptr);
 
@@ -29,6 +34,7 @@ public:
     void SetDown(bool down);
 
     // "&" marks the accelerator letter.
+    QString Caption() const { return text(); }
     void SetCaption(const QString& caption) { setText(caption); }
     // Shows the first of numGlyphs images laid side by side in an SVG bitmap,
     // as TransparentGlyph cuts it out.

@@ -4,6 +4,7 @@
 
 #include "DateUtils.h"
 #include "Events.h"
+#include "Properties.h"
 
 #include <QPoint>
 #include <QSize>
@@ -37,8 +38,14 @@ QSize CalendarCellSize(QSize clientSize);
 
 // The month calendar. The user picks a day with the mouse, the arrow keys or a
 // screen reader; every change of the date raises OnChange.
-class TCalendar : public QTableWidget {
+class TCalendar : public QTableWidget, public TControlProperties<TCalendar> {
     Q_OBJECT
+    CONTROL_PROPERTIES
+    PROPERTY(TDateTime, CalendarDate)
+    PROPERTY(int, Year)
+    PROPERTY(int, Month)
+    PROPERTY(int, Day)
+    PROPERTY(int, StartOfWeek)
 public:
     // Starts on today's date.
     explicit TCalendar(QWidget* parent = nullptr);

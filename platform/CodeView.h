@@ -7,6 +7,7 @@
 // is the user's to set.
 
 #include "Events.h"
+#include "Properties.h"
 
 #include <QColor>
 #include <QPlainTextEdit>
@@ -41,8 +42,9 @@ struct TCodeLink {
     bool followable = true;
 };
 
-class TCodeView : public QPlainTextEdit {
+class TCodeView : public QPlainTextEdit, public TControlProperties<TCodeView> {
     Q_OBJECT
+    CONTROL_PROPERTIES
 public:
     explicit TCodeView(QWidget* parent = nullptr);
 

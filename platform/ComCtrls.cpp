@@ -154,6 +154,11 @@ void TStatusBar::SetAutoHint(bool autoHint)
             connect(&HintFlow(), &THintFlow::HintChanged, this, [this](const QString& hint) { SetPanelText(0, hint); });
 }
 
+bool TStatusBar::SizeGrip() const
+{
+    return !sizeGrip_->isHidden();
+}
+
 void TStatusBar::SetSizeGrip(bool visible)
 {
     sizeGrip_->setVisible(visible);
@@ -242,7 +247,7 @@ void TToolButton::SetAction(TAction* action)
 void TToolButton::Refresh()
 {
     setIcon(action_->Icon());
-    setProperty(HintProperty, action_->Hint());
+    SetHint(action_->Hint());
     setAccessibleName(StripHotkey(action_->Caption()));
     QString tip = GetShortHint(action_->Hint());
     if (!action_->shortcut().isEmpty())

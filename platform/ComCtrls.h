@@ -1,7 +1,9 @@
 #pragma once
 // Pages with tabs, status bars with panels, toolbars in a control bar.
 
+#include "Actions.h"
 #include "Events.h"
+#include "Properties.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -14,8 +16,10 @@ class TAction;
 class QSizeGrip;
 
 // A page of a page control, with the caption its tab shows.
-class TTabSheet : public QWidget {
+class TTabSheet : public QWidget, public TControlProperties<TTabSheet> {
     Q_OBJECT
+    CONTROL_PROPERTIES
+    PROPERTY(QString, Caption)
 public:
     explicit TTabSheet(QWidget* parent = nullptr);
 
@@ -28,8 +32,10 @@ private:
 };
 
 // Pages under a row of tabs, one page shown at a time.
-class TPageControl : public QTabWidget {
+class TPageControl : public QTabWidget, public TControlProperties<TPageControl> {
     Q_OBJECT
+    CONTROL_PROPERTIES
+    PROPERTY(TTabSheet*, ActivePage)
 public:
     explicit TPageControl(QWidget* parent = nullptr);
 
@@ -58,8 +64,11 @@ protected:
 
 // A status bar of panels side by side, with a size grip, and the hidden
 // announcer of its window (Announcer.h).
-class TStatusBar : public QWidget {
+class TStatusBar : public QWidget, public TControlProperties<TStatusBar> {
     Q_OBJECT
+    CONTROL_PROPERTIES
+    PROPERTY(bool, AutoHint)
+    PROPERTY(bool, SizeGrip)
 public:
     explicit TStatusBar(QWidget* parent = nullptr);
 
@@ -70,8 +79,10 @@ public:
     QString PanelText(int index) const;
     void SetPanelText(int index, const QString& text);
     // While on, the first panel shows the long hint of the hint flow.
+    bool AutoHint() const { return bool(autoHint_); }
     void SetAutoHint(bool autoHint);
     // Shows or hides the grip in the bottom-right corner that resizes the window.
+    bool SizeGrip() const;
     void SetSizeGrip(bool visible);
 
 protected:
@@ -92,8 +103,9 @@ private:
 
 // A band of toolbars: each can be dragged by its handle along the bar but
 // never torn off it, and keeps all its buttons however narrow the bar.
-class TControlBar : public QMainWindow {
+class TControlBar : public QMainWindow, public TControlProperties<TControlBar> {
     Q_OBJECT
+    CONTROL_PROPERTIES
 public:
     explicit TControlBar(QWidget* parent = nullptr);
     void AddBand(QToolBar* toolBar);
@@ -102,10 +114,13 @@ public:
 };
 
 // A toolbar of push buttons with 16 x 16 images.
-class TToolBar : public QToolBar {
+class TToolBar : public QToolBar, public TControlProperties<TToolBar> {
     Q_OBJECT
+    CONTROL_PROPERTIES
+    PROPERTY(QString, Caption)
 public:
     explicit TToolBar(QWidget* parent = nullptr);
+    QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
     // Adds a button at the end; the toolbar never gets narrower than its buttons.
     void AddButton(QToolButton* button);
@@ -113,8 +128,10 @@ public:
 
 // A push button of a toolbar that shows its command's image, hint and
 // tooltip and executes the command when released over it.
-class TToolButton : public QToolButton {
+class TToolButton : public QToolButton, public TControlProperties<TToolButton> {
     Q_OBJECT
+    CONTROL_PROPERTIES
+    PROPERTY(TAction*, Action)
 public:
     explicit TToolButton(QWidget* parent = nullptr);
     // Binds the button to a command, whose changes it follows.

@@ -3,13 +3,17 @@
 // completes the text with the first item that begins with it, letter case
 // ignored; the completed part is selected, so further typing replaces it.
 
+#include "Properties.h"
 #include "Strings.h"
 
 #include <QComboBox>
 
 // An editable combo box whose typed text completes itself with its items.
-class TComboBox : public QComboBox {
+class TComboBox : public QComboBox, public TControlProperties<TComboBox> {
     Q_OBJECT
+    CONTROL_PROPERTIES
+    PROPERTY(int, ItemIndex)
+    PROPERTY(QString, Text)
 public:
     explicit TComboBox(QWidget* parent = nullptr);
 
@@ -18,6 +22,8 @@ public:
     const TStrings& Items() const { return items_; }
     // The current item, -1 when none is.
     int ItemIndex() const { return currentIndex(); }
+    // -1, or any index outside the items, leaves none current.
+    void SetItemIndex(int index) { setCurrentIndex(index < count() ? index : -1); }
     // The text of the edit field, typed or picked.
     QString Text() const { return currentText(); }
     void SetText(const QString& text) { setEditText(text); }

@@ -49,11 +49,15 @@ public:
     virtual ~TDragControl() = default;
 
     // dmAutomatic: a left press arms a drag of the control.
-    TDragMode DragMode = dmManual;
+    TDragMode DragMode() const { return dragMode_; }
+    void SetDragMode(TDragMode mode) { dragMode_ = mode; }
     // OnDragOver asks whether the control takes a drop; OnDragDrop performs the
     // drop it took.
     TEvent<TDragOverEvent> OnDragOver;
     TEvent<TDragDropEvent> OnDragDrop;
+
+private:
+    TDragMode dragMode_ = dmManual;
 };
 
 // How many pixels, along either axis, the pointer moves before an armed drag

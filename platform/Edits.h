@@ -2,11 +2,15 @@
 // One-line edit boxes. Their height follows their font; a character typed
 // outside the code page becomes "?". Entered by Tab, the text is selected.
 
+#include "Properties.h"
+
 #include <QLineEdit>
 
 // A one-line edit box for text of the code page.
-class TEdit : public QLineEdit {
+class TEdit : public QLineEdit, public TControlProperties<TEdit> {
     Q_OBJECT
+    CONTROL_PROPERTIES
+    PROPERTY(QString, Text)
 public:
     explicit TEdit(QWidget* parent = nullptr);
 

@@ -5,6 +5,7 @@
 
 #include "Controls.h"
 #include "Events.h"
+#include "Properties.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -36,8 +37,10 @@ void SetFormsHost(TFormsHost* host);
 
 // A window of the program. Each window's class builds its controls in
 // BuildLayout, and its handlers are its member functions.
-class TForm : public QWidget {
+class TForm : public QWidget, public TControlProperties<TForm> {
     Q_OBJECT
+    CONTROL_PROPERTIES
+    PROPERTY(QString, Caption)
 public:
     // A window in the default font, with F1 bound to the host's help.
     TForm();
@@ -47,6 +50,7 @@ public:
     QWidget* Client() const { return client_; }
 
     // The title bar's text.
+    QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
     // As the close box does: a modal window ends its modal loop, and the main
     // window ends the program.

@@ -5,12 +5,14 @@
 
 #include "Controls.h"
 #include "Events.h"
+#include "Properties.h"
 
 #include <QWidget>
 
 // A frame; each frame's class builds its controls in its constructor.
-class TFrame : public QWidget {
+class TFrame : public QWidget, public TControlProperties<TFrame> {
     Q_OBJECT
+    CONTROL_PROPERTIES
 public:
     // Created within its owner, hidden until it is given a parent.
     explicit TFrame(QWidget* owner);
@@ -18,9 +20,6 @@ public:
     // Shows the frame on parent. Qt destroys a widget with its parent, so a
     // parent within the owner keeps the frame destroyed with its owner.
     void SetParent(QWidget* parent);
-    // Move the frame within its parent; the other coordinate stays.
-    void SetLeft(int left) { move(left, y()); }
-    void SetTop(int top) { move(x(), top); }
 
     // A left press on the frame's own background, released within the frame.
     TEvent<TNotifyEvent> OnClick{this, "OnClick"};

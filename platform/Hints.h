@@ -8,7 +8,8 @@
 
 class QWidget;
 
-// The property that holds a control's hint, "short|long".
+// The property that holds a control's hint, "short|long": declared by the
+// layer's controls (Properties.h), a dynamic property of any other widget.
 inline constexpr const char* HintProperty = "Hint";
 // The hint of a control, or else of the nearest parent that has one.
 QString HintOf(const QWidget* widget);

@@ -149,7 +149,7 @@ void TListBox::mouseMoveEvent(QMouseEvent* event)
 {
     // Once pressed, a list that drags itself no longer follows the pointer
     // with its selection: the drag does.
-    if (DragMode == dmAutomatic && event->buttons() != Qt::NoButton)
+    if (DragMode() == dmAutomatic && event->buttons() != Qt::NoButton)
         return;
     // A press held and moved over other items selects them on the way.
     TakeUserInput([&] { QListWidget::mouseMoveEvent(event); });
@@ -164,7 +164,7 @@ void TListBox::mouseReleaseEvent(QMouseEvent* event)
 // In automatic drag mode a left press arms a drag of the list.
 void TListBox::ArmDrag(const QMouseEvent& event)
 {
-    if (DragMode == dmAutomatic && event.button() == Qt::LeftButton)
+    if (DragMode() == dmAutomatic && event.button() == Qt::LeftButton)
         BeginDrag(this, event.globalPosition().toPoint());
 }
 

@@ -3,13 +3,17 @@
 // press arms a drag of the list (see DragDrop.h).
 
 #include "DragDrop.h"
+#include "Properties.h"
 #include "Strings.h"
 
 #include <QListWidget>
 
 // A list box that can take part in drags as a source or a target.
-class TListBox : public QListWidget, public TDragControl {
+class TListBox : public QListWidget, public TDragControl, public TControlProperties<TListBox> {
     Q_OBJECT
+    CONTROL_PROPERTIES
+    PROPERTY(int, ItemIndex)
+    PROPERTY(TDragMode, DragMode)
 public:
     explicit TListBox(QWidget* parent = nullptr);
 

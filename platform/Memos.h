@@ -4,6 +4,7 @@
 // page becomes "?"; Enter, with Shift or Ctrl too, and every line break of a
 // pasted text make the memo's one line break.
 
+#include "Properties.h"
 #include "Strings.h"
 
 #include <QPlainTextEdit>
@@ -46,8 +47,9 @@ private:
 };
 
 // A multi-line text box; Lines holds its text.
-class TMemo : public QPlainTextEdit {
+class TMemo : public QPlainTextEdit, public TControlProperties<TMemo> {
     Q_OBJECT
+    CONTROL_PROPERTIES
 public:
     // The most characters a memo holds, a line break counting as two.
     static constexpr qsizetype Capacity = qsizetype(128) * 1024 * 1024;

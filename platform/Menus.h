@@ -3,7 +3,9 @@
 // its caption, hint, image and shortcut from it and executes it when chosen.
 // Items without an accelerator get one automatically.
 
+#include "Actions.h"
 #include "Events.h"
+#include "Properties.h"
 
 #include <QAction>
 #include <QMenu>
@@ -16,6 +18,9 @@ class TAction;
 // and OnClick of its own. The caption "-" makes a separator.
 class TMenuItem : public QAction {
     Q_OBJECT
+    PROPERTY(QString, Caption)
+    PROPERTY(QString, Hint)
+    PROPERTY(TAction*, Action)
 public:
     // name: the item's name, as the layout writes it.
     explicit TMenuItem(const char* name);
@@ -56,16 +61,18 @@ private:
 };
 
 // A window's menu bar, always drawn inside the window.
-class TMainMenu : public QMenuBar {
+class TMainMenu : public QMenuBar, public TControlProperties<TMainMenu> {
     Q_OBJECT
+    CONTROL_PROPERTIES
 public:
     explicit TMainMenu(QWidget* parent = nullptr);
     TMenuItem* Add(TMenuItem* item);
 };
 
 // A context menu, as a window's PopupMenu.
-class TPopupMenu : public QMenu {
+class TPopupMenu : public QMenu, public TControlProperties<TPopupMenu> {
     Q_OBJECT
+    CONTROL_PROPERTIES
 public:
     explicit TPopupMenu(QWidget* parent = nullptr);
     TMenuItem* Add(TMenuItem* item);

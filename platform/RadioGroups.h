@@ -21,6 +21,8 @@ QRect RadioButtonBounds(int index, int count, int columns, QSize groupSize, int 
 // A group box whose items are radio buttons, at most one selected.
 class TRadioGroup : public TGroupBox {
     Q_OBJECT
+    PROPERTY(int, Columns)
+    PROPERTY(int, ItemIndex)
 public:
     explicit TRadioGroup(QWidget* parent = nullptr);
 

@@ -3,6 +3,7 @@
 // enabled, has an interval and has a handler.
 
 #include "Events.h"
+#include "Properties.h"
 
 #include <QTimer>
 
@@ -23,6 +24,8 @@ private:
 // A timer: OnTimer runs every Interval milliseconds while the timer is enabled.
 class TTimer : public QObject {
     Q_OBJECT
+    PROPERTY(int, Interval)
+    PROPERTY(bool, Enabled)
 public:
     explicit TTimer(QObject* owner);
 

@@ -4,12 +4,14 @@
 // the item stands for; a heading carries none and cannot be selected.
 
 #include "Events.h"
+#include "Properties.h"
 
 #include <QTreeWidget>
 
 // A tree of one column, as wide as its widest row.
-class TTreeView : public QTreeWidget {
+class TTreeView : public QTreeWidget, public TControlProperties<TTreeView> {
     Q_OBJECT
+    CONTROL_PROPERTIES
 public:
     explicit TTreeView(QWidget* parent = nullptr);
 

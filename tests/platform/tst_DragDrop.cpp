@@ -33,7 +33,7 @@ struct DragBench {
         button->setGeometry(10, 250, 100, 30);
         for (const char* item : {"un", "deux", "trois", "quatre"})
             source->Items().Add(QString::fromLatin1(item));
-        source->DragMode = dmAutomatic;
+        source->SetDragMode(dmAutomatic);
         for (TListBox* list : {source, target})
             list->OnDragOver = [this](TObject* sender, TObject* from, int, int, TDragState state, bool& accept) {
                 const char* names[] = {"enter", "leave", "move"};

@@ -174,7 +174,7 @@ private slots:
         auto* other = new TListBox(&window);
         source->setGeometry(0, 0, 120, 150);
         other->setGeometry(130, 0, 120, 150);
-        source->DragMode = dmAutomatic;
+        source->SetDragMode(dmAutomatic);
         for (const char* item : {"un", "deux", "trois"})
             source->Items().Add(QString::fromLatin1(item));
         source->SetOtherList(other, Qt::Key_Right);
