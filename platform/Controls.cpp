@@ -133,5 +133,18 @@ QFont DefaultFont()
 bool BlockedByModalWindow(const QWidget* window)
 {
     const QWidget* modal = QApplication::activeModalWidget();
-    return modal && window && window->window() != modal;
+    if (!modal || !window)
+        return false;
+    // A window inside the modal one, such as a tool window of it, takes input.
+    for (const QWidget* above = window->window(); above; above = above->parentWidget())
+        if (above == modal)
+            return false;
+    return true;
+}
+
+QWidget* NamedControlOf(QWidget* widget)
+{
+    while (widget && !widget->isWindow() && widget->objectName().isEmpty())
+        widget = widget->parentWidget();
+    return widget && !widget->isWindow() ? widget : nullptr;
 }

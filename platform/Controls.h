@@ -42,8 +42,14 @@ private:
 // the parent gets a TAlignLayout for it.
 void SetAlign(QWidget* control, TAlign align);
 
-// Whether a window shown modally keeps input away from this one.
+// Whether a window shown modally keeps input away from this one: every
+// window but the modal one and the windows inside it.
 bool BlockedByModalWindow(const QWidget* window);
+
+// The control a user sees at a widget: a part of a control, such as a combo
+// box's edit field or a radio button of a group, stands for the control,
+// which has a name. Null for a window or what lies outside any control.
+QWidget* NamedControlOf(QWidget* widget);
 
 // Creates a control of a layout description: kind, name, parent, bounds.
 template <class Control>

@@ -4,11 +4,13 @@
 #include "Runs.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 
 namespace {
 TOpenDialog::Hook openHook;
 TFontDialog::Hook fontHook;
+TColorDialog::Hook colorHook;
 
 // "texte|*.txt|html|*.html" -> {"texte (*.txt)", "html (*.html)"}
 QStringList NameFilters(const QString& filter)
@@ -69,5 +71,26 @@ bool TFontDialog::Execute()
     const bool accepted = fontHook ? fontHook(dialog) : dialog.exec() == QDialog::Accepted;
     if (accepted)
         Font = ApplyFontChoice(Font, dialog.Offered(), dialog.Choice());
+    return accepted;
+}
+
+TColorDialog::TColorDialog(QObject* owner) : QObject(owner) {}
+
+// While a hook is set, Execute hands it the dialog instead of showing it; an
+// empty hook shows the dialog again.
+void TColorDialog::SetHook(Hook hook)
+{
+    colorHook = std::move(hook);
+}
+
+bool TColorDialog::Execute()
+{
+    QColorDialog dialog(Color, QApplication::activeWindow());
+    // The desktop's own dialog would keep a list of custom colours.
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    const TNestedLoop newInput;  // what runs in the dialog is no child of the caller
+    const bool accepted = colorHook ? colorHook(dialog) : dialog.exec() == QDialog::Accepted;
+    if (accepted)
+        Color = dialog.currentColor();
     return accepted;
 }

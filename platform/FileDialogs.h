@@ -1,5 +1,5 @@
 #pragma once
-// The open-file and font dialogs, as components a window owns. Execute shows
+// The open-file, font and colour dialogs, as components a window owns. Execute shows
 // the dialog modally and returns true only when the user accepts it. Tests
 // answer a dialog through its hook, acting on it as a user would, instead of
 // showing it.
@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 
+class QColorDialog;
 class QFileDialog;
 class TFontChooser;
 
@@ -53,5 +54,22 @@ public:
 
     // Returns whether the dialog is accepted.
     using Hook = std::function<bool(TFontChooser& dialog)>;
+    static void SetHook(Hook hook);
+};
+
+// The dialog that picks a colour: Qt's own, as the desktop draws it.
+class TColorDialog : public QObject {
+    Q_OBJECT
+public:
+    // A component of owner, destroyed with it.
+    explicit TColorDialog(QObject* owner);
+
+    // The dialog opens on it and, when accepted, gives it back as chosen.
+    QColor Color;
+
+    bool Execute();
+
+    // Returns whether the dialog is accepted.
+    using Hook = std::function<bool(QColorDialog& dialog)>;
     static void SetHook(Hook hook);
 };

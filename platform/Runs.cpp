@@ -207,3 +207,14 @@ TInputScope::~TInputScope()
 {
     Here().input = previous_;
 }
+
+void TRunsCaused::RunStarted(const TRun& run)
+{
+    if (std::find(events_.begin(), events_.end(), run.event) == events_.end())
+        events_.push_back(run.event);
+}
+
+void TRunsCaused::EventGone(const TEventBase& event)
+{
+    std::erase(events_, &event);
+}

@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 class QObject;
 class TEventBase;
@@ -72,6 +73,27 @@ public:
 void AddRunObserver(TRunObserver* observer);
 void RemoveRunObserver(TRunObserver* observer);
 void TellEventGone(const TEventBase& event);
+
+// The events whose handlers run while it lives, each once, in the order
+// they first ran: what a call from code caused, such as a setter that runs
+// OnChange.
+class TRunsCaused final : public TRunObserver {
+public:
+    TRunsCaused() { AddRunObserver(this); }
+    ~TRunsCaused() override { RemoveRunObserver(this); }
+    TRunsCaused(const TRunsCaused&) = delete;
+    TRunsCaused& operator=(const TRunsCaused&) = delete;
+
+    const std::vector<const TEventBase*>& Events() const { return events_; }
+
+    void RunStarted(const TRun& run) override;
+    void RunEnded(const TRun&) override {}
+    void ActionEnded(long) override {}
+    void EventGone(const TEventBase& event) override;
+
+private:
+    std::vector<const TEventBase*> events_;
+};
 
 // The run going on, or null between events.
 const TRun* CurrentRun();

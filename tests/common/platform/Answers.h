@@ -1,6 +1,6 @@
 #pragma once
 // The seams through which a test answers what would wait for the user or
-// draw at random: message boxes, the font and open dialogs, the random draw
+// draw at random: message boxes, the font, colour and open dialogs, the random draw
 // and the clock that seeds it. Each guard holds its answer for as long as it
 // lives, so a failed check never leaves it behind for the next test.
 
@@ -24,6 +24,7 @@ public:
 // The hook returns whether the dialog is accepted.
 using FontDialogAnswer = ScopedAnswer<TFontDialog::Hook, &TFontDialog::SetHook>;
 using OpenDialogAnswer = ScopedAnswer<TOpenDialog::Hook, &TOpenDialog::SetHook>;
+using ColorDialogAnswer = ScopedAnswer<TColorDialog::Hook, &TColorDialog::SetHook>;
 using MessageBoxAnswer = ScopedAnswer<MessageBoxHook, &SetMessageBoxHook>;
 // The hook returns the draw, below the range it is given.
 using RandomDrawAnswer = ScopedAnswer<RandomHook, &SetRandomHook>;
