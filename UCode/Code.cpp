@@ -20,15 +20,6 @@ QString FromName(std::string_view name)
     return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 
-// The control the user sees focused: a part of a control, such as a combo
-// box's edit field, stands for the control, which has a name.
-QObject* NamedControl(QWidget* widget)
-{
-    while (widget && !widget->isWindow() && widget->objectName().isEmpty())
-        widget = widget->parentWidget();
-    return widget && !widget->isWindow() ? widget : nullptr;
-}
-
 // The control's bound events, in the order its layout bound them.
 std::vector<const TEventBase*> BoundEvents(const QObject* control)
 {
@@ -163,7 +154,21 @@ void TfrmCode::ApplicationHelp(TObject* Sender)
     auto* window = dynamic_cast<TForm*>(Sender);
     if (!window || window == this)
         return;
-    ShowJournal(BoundEvents(NamedControl(window->focusWidget())));
+    ShowJournal(BoundEvents(NamedControlOf(window->focusWidget())));
+    OpenOver(window);
+}
+
+// The inspector's list of events: the code window on the handler chosen
+// there, listed with the journal as F1 lists it.
+void TfrmCode::OpenOnHandler(const TEventBase& event, TForm* window)
+{
+    ShowJournal(BoundEvents(event.Owner()), &event);
+    OpenOver(window);
+}
+
+// Shown modally above the window, its search list ready.
+void TfrmCode::OpenOver(TForm* window)
+{
     FillSearch();
     SetOwner(window);
     CentreOver(window);
@@ -271,7 +276,7 @@ QStringList TfrmCode::TCodePage::Taken() const
     return names;
 }
 
-void TfrmCode::ShowJournal(const std::vector<const TEventBase*>& focused)
+void TfrmCode::ShowJournal(const std::vector<const TEventBase*>& focused, const TEventBase* chosen)
 {
     tvEvenements->Clear();
     listed_.clear();
@@ -279,8 +284,8 @@ void TfrmCode::ShowJournal(const std::vector<const TEventBase*>& focused)
         ShowActions(EventJournal().Actions(true), QStringLiteral("Vos actions, la plus récente d'abord"));
     ShowActions(EventJournal().Actions(false), QStringLiteral("Exécutions du programme"));
     const int firstBound = int(listed_.size());
-    ShowBoundHandlers(focused);
-    const int selected = latest >= 0 ? latest : firstBound < int(listed_.size()) ? firstBound : -1;
+    const int bound = ShowBoundHandlers(focused, chosen);
+    const int selected = chosen ? bound : latest >= 0 ? latest : firstBound < int(listed_.size()) ? firstBound : -1;
     tvEvenements->SelectData(selected);
     ShowHandler(selected);
 }
@@ -321,19 +326,25 @@ void TfrmCode::ShowRun(const TJournalRun& run, std::vector<QTreeWidgetItem*>& ca
                       Listed({run.component, run.eventName, raiser->name, run.binding, run.raisedAt}));
 }
 
-void TfrmCode::ShowBoundHandlers(const std::vector<const TEventBase*>& focused)
+// The focused control's handlers; returns where the chosen event's is
+// listed, -1 when it is not.
+int TfrmCode::ShowBoundHandlers(const std::vector<const TEventBase*>& focused, const TEventBase* chosen)
 {
+    int chosenAt = -1;
     if (focused.empty())
-        return;
+        return chosenAt;
     const QString component = focused.front()->Owner()->objectName();
     QTreeWidgetItem* top = tvEvenements->Add(nullptr, QStringLiteral("Gestionnaires de %1").arg(component));
     for (const TEventBase* event : focused) {
         const TListedHandler handler{
             component, event->Name(), FromName(event->HandlerName()), event->BindingPlace(), {}};
-        tvEvenements->Add(top,
-                          QStringLiteral("%1.%2 → %3").arg(component, QLatin1String(event->Name()), handler.handler),
-                          Listed(handler));
+        const int listed = Listed(handler);
+        tvEvenements->Add(
+            top, QStringLiteral("%1.%2 → %3").arg(component, QLatin1String(event->Name()), handler.handler), listed);
+        if (event == chosen)
+            chosenAt = listed;
     }
+    return chosenAt;
 }
 
 int TfrmCode::Listed(const TListedHandler& handler)

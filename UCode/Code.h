@@ -55,6 +55,8 @@ public:
     TAction* actTrouverSuivant = nullptr;
 
     void ApplicationHelp(TObject* Sender);
+    // Opens over the window on one event's handler, the journal beside it.
+    void OpenOnHandler(const TEventBase& event, TForm* window);
     void tvEvenementsChange(TObject* Sender);
     void codeFollowLink(TObject* Sender);
     void actPrecedentExecute(TObject* Sender);
@@ -107,12 +109,13 @@ private:
     };
 
     void FillSearch();
-    void ShowJournal(const std::vector<const TEventBase*>& focused);
+    void ShowJournal(const std::vector<const TEventBase*>& focused, const TEventBase* chosen = nullptr);
     int ShowActions(const std::vector<TJournalAction>& actions, const QString& heading);
     void ShowRun(const TJournalRun& run, std::vector<QTreeWidgetItem*>& callers);
-    void ShowBoundHandlers(const std::vector<const TEventBase*>& focused);
+    int ShowBoundHandlers(const std::vector<const TEventBase*>& focused, const TEventBase* chosen);
     int Listed(const TListedHandler& handler);
     void ShowHandler(int index);
+    void OpenOver(TForm* window);
     void CentreOver(QWidget* window);
 
     TCodePage& ActivePage();
