@@ -1,0 +1,567 @@
+// The handlers of the inspector.
+
+#include "Inspecteur.h"
+
+#include "Announcer.h"
+#include "EquivalentCode.h"
+#include "EventJournal.h"
+#include "UCode/Code.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMetaEnum>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+#include <QWindow>
+
+TfrmInspecteur* frmInspecteur = nullptr;
+
+// A frame around a control of the inspected window. It is a child of that
+// window that takes no input: a window of its own above the control would
+// take the click that picks.
+class TPickFrame : public QWidget {
+public:
+    TPickFrame()
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    void Around(QWidget* control)
+    {
+        QWidget* window = control->window();
+        if (parentWidget() != window)
+            setParent(window);
+        const QPoint origin = control == window ? QPoint() : control->mapTo(window, QPoint());
+        setGeometry(QRect(origin, control->size()).adjusted(-2, -2, 2, 2));
+        raise();
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+};
+
+namespace {
+
+// A window's components: the window, and every object inside it that its
+// layout named, of the layer's classes or the windows' own. Qt's own parts
+// are nameless or named "qt_…"; a window shown inside it (the inspector
+// itself, over a modal window) has components of its own.
+std::vector<QPointer<QObject>> ComponentsOf(TForm* window)
+{
+    std::vector<QPointer<QObject>> components{window};
+    for (QObject* object : window->findChildren<QObject*>()) {
+        const QString name = object->objectName();
+        if (name.isEmpty() || name.startsWith(u"qt_") || object->metaObject()->className()[0] == 'Q')
+            continue;
+        QObject* owner = object->parent();
+        while (owner && !qobject_cast<TForm*>(owner))
+            owner = owner->parent();
+        if (owner == window)
+            components.push_back(object);
+    }
+    return components;
+}
+
+// "btnMemo : TButton"
+QString ComponentText(const QObject* component)
+{
+    return QStringLiteral("%1 : %2").arg(component->objectName(), QLatin1String(component->metaObject()->className()));
+}
+
+// "DejaVu Sans, 10, gras, italique, #800000"
+QString FontText(const TFont& font)
+{
+    QStringList parts{font.family(), QString::number(font.pointSize())};
+    const TFontStyles style = font.Style();
+    const std::pair<TFontStyle, QString> names[] = {{fsBold, QStringLiteral("gras")},
+                                                    {fsItalic, QStringLiteral("italique")},
+                                                    {fsUnderline, QStringLiteral("souligné")},
+                                                    {fsStrikeOut, QStringLiteral("barré")}};
+    for (const auto& [flag, name] : names)
+        if (style & flag)
+            parts << name;
+    parts << font.Color.name();
+    return parts.join(QStringLiteral(", "));
+}
+
+// A value as the table shows it: as C++ would write it where that is short
+// (true, dmAutomatic, nullptr), a font and a colour in words.
+QString ValueText(const QVariant& value, const QMetaProperty& property)
+{
+    if (property.isEnumType())
+        return QString::fromLatin1(property.enumerator().valueToKey(value.toInt()));
+    const QMetaType type = property.metaType();
+    if (type.flags() & QMetaType::PointerToQObject) {
+        const QObject* component = *static_cast<QObject* const*>(value.constData());
+        return component ? component->objectName() : QStringLiteral("nullptr");
+    }
+    if (type == QMetaType::fromType<TFont>())
+        return FontText(value.value<TFont>());
+    switch (type.id()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QMetaType::QColor:
+        return value.value<QColor>().name();
+    case QMetaType::QKeySequence:
+        return value.value<QKeySequence>().toString(QKeySequence::NativeText);
+    case QMetaType::Double:
+        return QString::number(value.toDouble(), 'g', 15);
+    default:
+        return value.toString();
+    }
+}
+
+// How a property's value is edited: a choice for a yes/no, an enumeration
+// or a component, a dialog for a font or a colour, typed in otherwise.
+TItemProp RowOf(const QMetaProperty& property, const std::vector<QPointer<QObject>>& components)
+{
+    TItemProp row;
+    row.ReadOnly = !property.isWritable();
+    const QMetaType type = property.metaType();
+    if (property.isEnumType()) {
+        row.EditStyle = esPickList;
+        const QMetaEnum names = property.enumerator();
+        for (int i = 0; i < names.keyCount(); ++i)
+            row.PickList << QString::fromLatin1(names.key(i));
+    } else if (type.id() == QMetaType::Bool) {
+        row.EditStyle = esPickList;
+        row.PickList = {QStringLiteral("false"), QStringLiteral("true")};
+    } else if (type.flags() & QMetaType::PointerToQObject) {
+        row.EditStyle = esPickList;
+        row.PickList << QStringLiteral("nullptr");
+        for (const QPointer<QObject>& component : components)
+            if (component && component->metaObject()->inherits(type.metaObject()))
+                row.PickList << component->objectName();
+    } else if (type.id() == QMetaType::QColor || type == QMetaType::fromType<TFont>()) {
+        row.EditStyle = esEllipsis;
+    }
+    return row;
+}
+
+// What the user entered, as the property's own type.
+QVariant EnteredValue(const QVariant& entered, const QMetaProperty& property,
+                      const std::vector<QPointer<QObject>>& components)
+{
+    const QString text = entered.toString();
+    if (property.isEnumType())
+        return property.enumerator().keyToValue(text.toLatin1().constData());
+    const QMetaType type = property.metaType();
+    if (type.flags() & QMetaType::PointerToQObject) {
+        QObject* chosen = nullptr;
+        for (const QPointer<QObject>& component : components)
+            if (component && component->objectName() == text)
+                chosen = component;
+        return QVariant(type, &chosen);
+    }
+    switch (type.id()) {
+    case QMetaType::Bool:
+        return text == u"true";
+    case QMetaType::QKeySequence:
+        return QKeySequence(text);
+    default:
+        return entered;
+    }
+}
+
+// How many times the journal saw the event's handler run.
+int RunCount(const TEventBase* event)
+{
+    int count = 0;
+    for (const bool byUser : {true, false})
+        for (const TJournalAction& action : EventJournal().Actions(byUser))
+            for (const TJournalRun& run : action.runs)
+                if (run.event == event)
+                    count += run.count * action.count;
+    return count;
+}
+
+// "TfrmOnglet::btnMemoClick, 3 exécutions", or "—" for an event with no handler.
+QString HandlerText(const TEventBase* event)
+{
+    if (!event->Bound())
+        return QStringLiteral("—");
+    const std::string_view name = event->HandlerName();
+    const int runs = RunCount(event);
+    return QStringLiteral("%1, %2 exécution%3")
+        .arg(QString::fromUtf8(name.data(), qsizetype(name.size())))
+        .arg(runs)
+        .arg(runs > 1 ? QStringLiteral("s") : QString());
+}
+
+// "SetDay a lancé Calendar.OnChange → TfrmOnglet::CalendarChange."
+QString CausedText(const QMetaProperty& property, const std::vector<const TEventBase*>& caused)
+{
+    const QString setter = QStringLiteral("Set") + QLatin1String(property.name());
+    if (caused.empty())
+        return QStringLiteral("%1 n'a lancé aucun gestionnaire.").arg(setter);
+    QStringList runs;
+    for (const TEventBase* event : caused) {
+        const std::string_view handler = event->HandlerName();
+        runs << QStringLiteral("%1.%2 → %3")
+                    .arg(event->Owner()->objectName(), QLatin1String(event->Name()),
+                         QString::fromUtf8(handler.data(), qsizetype(handler.size())));
+    }
+    return QStringLiteral("%1 a lancé %2.").arg(setter, runs.join(QStringLiteral(", ")));
+}
+
+}  // namespace
+
+// Ctrl+Shift+I opens the inspector on the window's focused control;
+// Ctrl+Shift+C opens it picking. The inspector also watches the window, to
+// follow it when it is shown modally.
+void TfrmInspecteur::Watch(TForm* window)
+{
+    auto* inspect = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I), window);
+    connect(inspect, &QShortcut::activated, this,
+            [this, window] { Inspect(window, NamedControlOf(window->focusWidget())); });
+    auto* pick = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), window);
+    connect(pick, &QShortcut::activated, this, [this, window] {
+        Inspect(window, NamedControlOf(window->focusWidget()));
+        StartPicking();
+    });
+    window->installEventFilter(this);
+}
+
+// The inspector on a window, opened on one of its components, or on the
+// window itself; placed beside the window, not over it.
+void TfrmInspecteur::Inspect(TForm* window, QObject* component)
+{
+    MoveTo(window);
+    Pick(component ? component : window);
+    PlaceBeside(window);
+    show();
+    raise();
+    activateWindow();
+}
+
+// Choisir: the next click on the inspected window picks the control under
+// the pointer, and runs nothing.
+void TfrmInspecteur::btnChoisirClick(TObject*)
+{
+    if (picking_)
+        StopPicking();
+    else
+        StartPicking();
+}
+
+// A row of the tree: its component's properties, and the component framed
+// for a moment in its window.
+void TfrmInspecteur::tvComposantsChange(TObject*)
+{
+    const int selected = tvComposants->SelectedData();
+    if (selected < 0 || !components_[size_t(selected)])
+        return;
+    Pick(components_[size_t(selected)]);
+    if (auto* control = qobject_cast<QWidget*>(component_.data())) {
+        Frame(control);
+        QTimer::singleShot(800, frame_, [this] {
+            if (!picking_)
+                frame_->hide();
+        });
+    }
+}
+
+// A value typed or chosen in the table: it goes through the component's
+// setter, as the line under the table does.
+void TfrmInspecteur::grdProprietesValidate(TObject*, int ARow)
+{
+    const QMetaProperty& property = properties_[size_t(ARow)];
+    SetProperty(ARow, EnteredValue(grdProprietes->EditedValue(), property, components_));
+}
+
+// A font or a colour: the program's font dialog, or the colour dialog, opens
+// on the value, and what it gives goes through the setter.
+void TfrmInspecteur::grdProprietesEditButtonClick(TObject*, int ARow)
+{
+    const QMetaProperty& property = properties_[size_t(ARow)];
+    const QVariant value = property.read(component_);
+    if (property.metaType() == QMetaType::fromType<TFont>()) {
+        FontDialog->Font = value.value<TFont>();
+        if (FontDialog->Execute())
+            SetProperty(ARow, QVariant::fromValue(FontDialog->Font));
+    } else {
+        ColorDialog->Color = value.value<QColor>();
+        if (ColorDialog->Execute())
+            SetProperty(ARow, ColorDialog->Color);
+    }
+}
+
+// An event's handler: the code window opens on it, over the inspected window.
+void TfrmInspecteur::grdEvenementsEditButtonClick(TObject*, int ARow)
+{
+    frmCode->OpenOnHandler(*events_[size_t(ARow)], window_);
+}
+
+void TfrmInspecteur::btnCopierClick(TObject*)
+{
+    QGuiApplication::clipboard()->setText(edCode->Text());
+}
+
+// Puts back every property the inspector changed, the last change first,
+// through the same setters. Closing the inspector keeps the changes.
+void TfrmInspecteur::btnRetablirClick(TObject*)
+{
+    while (!changes_.empty()) {
+        const TChange change = changes_.back();
+        changes_.pop_back();
+        if (change.component)
+            change.property.write(change.component, change.before);
+    }
+    lblRefus->SetCaption(QString());
+    Refresh();
+}
+
+void TfrmInspecteur::btnFermerClick(TObject*)
+{
+    Close();
+}
+
+// The setter runs as code would run it: what it raises is shown beside the
+// table, and the value stays as it was. The line that does the same, and
+// what the setter caused, are spoken once the edit is over.
+void TfrmInspecteur::SetProperty(int row, const QVariant& value)
+{
+    const QMetaProperty& property = properties_[size_t(row)];
+    const QVariant before = property.read(component_);
+    lblRefus->SetCaption(QString());
+    ReportResult(edCode, [this] { return lblRefus->Caption().isEmpty() ? edCode->Text() : lblRefus->Caption(); });
+    try {
+        const TRunsCaused caused;
+        property.write(component_, value);
+        RememberBefore(property, before);
+        edCode->SetText(EquivalentLine(*component_, property, value));
+        StatusBar->SetPanelText(0, CausedText(property, caused.Events()));
+    } catch (const Exception& error) {
+        lblRefus->SetCaption(
+            QStringLiteral("%1 = %2 refusé : %3").arg(property.name(), ValueText(value, property), error.Message()));
+    }
+    Refresh();
+}
+
+// The first value of each property the inspector changes, for Rétablir.
+void TfrmInspecteur::RememberBefore(const QMetaProperty& property, const QVariant& before)
+{
+    for (const TChange& change : changes_)
+        if (change.component == component_ && change.property.propertyIndex() == property.propertyIndex())
+            return;
+    changes_.push_back({component_, property, before});
+}
+
+// The inspector becomes a tool window of the window: kept above it, and
+// taking input while the window is modal.
+void TfrmInspecteur::MoveTo(TForm* window)
+{
+    if (window == window_)
+        return;
+    StopPicking();
+    const bool shown = isVisible();
+    window_ = window;
+    setParent(window, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    lblFenetre->SetCaption(QStringLiteral("Fenêtre : %1").arg(ComponentText(window)));
+    FillComponents();
+    Pick(window);
+    if (shown) {
+        PlaceBeside(window);
+        show();
+    }
+}
+
+// Beside the window on the right, or else on the left, as the screen allows.
+void TfrmInspecteur::PlaceBeside(TForm* window)
+{
+    const QRect beside = window->frameGeometry();
+    const QRect screen = window->screen()->availableGeometry();
+    const int width = frameGeometry().width();
+    int left = beside.right() + 1;
+    if (left + width > screen.right())
+        left = std::max(screen.left(), beside.left() - width);
+    move(left, std::max(screen.top(), beside.top()));
+}
+
+// The inspected window's components, each under the one that holds it.
+void TfrmInspecteur::FillComponents()
+{
+    tvComposants->Clear();
+    components_ = ComponentsOf(window_);
+    std::vector<std::pair<QObject*, QTreeWidgetItem*>> items;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        QTreeWidgetItem* holder = nullptr;
+        for (QObject* above = components_[i]->parent(); above && !holder; above = above->parent())
+            for (const auto& [component, item] : items)
+                if (component == above)
+                    holder = item;
+        items.emplace_back(components_[i], tvComposants->Add(holder, ComponentText(components_[i]), int(i)));
+    }
+}
+
+// The component's row selected, its properties and its events shown.
+void TfrmInspecteur::Pick(QObject* component)
+{
+    component_ = component;
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (components_[i] == component)
+            tvComposants->SelectData(int(i));
+    ShowProperties();
+    ShowEvents();
+}
+
+// The properties the layer declares for the component's class, with Qt's
+// own left out: those before the layer's first.
+void TfrmInspecteur::ShowProperties()
+{
+    grdProprietes->Clear();
+    properties_.clear();
+    const QMetaObject* meta = component_->metaObject();
+    for (int i = OwnPropertyOffset(meta); i < meta->propertyCount(); ++i) {
+        properties_.push_back(meta->property(i));
+        grdProprietes->InsertRow(QLatin1String(properties_.back().name()), RowOf(properties_.back(), components_));
+    }
+    Refresh();
+}
+
+// The component's events, each with its handler and how often it ran.
+void TfrmInspecteur::ShowEvents()
+{
+    grdEvenements->Clear();
+    events_.clear();
+    for (const TEventBase* event : TEventBase::All())
+        if (event->Owner() == component_) {
+            events_.push_back(event);
+            TItemProp row;
+            row.EditStyle = esEllipsis;
+            row.ReadOnly = !event->Bound();
+            grdEvenements->InsertRow(QLatin1String(event->Name()), row);
+        }
+    Refresh();
+}
+
+// Every value read again, as the component holds it now: what the program
+// or the user changed since shows at once.
+void TfrmInspecteur::Refresh()
+{
+    if (!component_) {
+        if (window_)
+            Pick(window_);
+        return;
+    }
+    for (std::size_t row = 0; row < properties_.size(); ++row) {
+        const QVariant value = properties_[row].read(component_);
+        grdProprietes->SetValue(int(row), value, ValueText(value, properties_[row]));
+    }
+    for (std::size_t row = 0; row < events_.size(); ++row)
+        grdEvenements->SetValue(int(row), QVariant(), HandlerText(events_[row]));
+}
+
+void TfrmInspecteur::StartPicking()
+{
+    if (picking_ || !window_)
+        return;
+    picking_ = true;
+    qApp->installEventFilter(this);
+    StatusBar->SetPanelText(0, QStringLiteral("Cliquez sur un contrôle de « %1 » pour le choisir ; Échap pour annuler.")
+                                   .arg(window_->Caption()));
+}
+
+void TfrmInspecteur::StopPicking()
+{
+    if (!picking_)
+        return;
+    picking_ = false;
+    qApp->removeEventFilter(this);
+    if (frame_)
+        frame_->hide();
+}
+
+// Frames a control of the inspected window, in that window.
+void TfrmInspecteur::Frame(QWidget* control)
+{
+    if (!frame_)
+        frame_ = new TPickFrame;
+    frame_->Around(control);
+}
+
+// While picking, every input goes through here first: the pointer frames
+// the control under it, a click picks it and reaches nothing, Escape ends.
+// The inspector's own windows work as usual.
+bool TfrmInspecteur::PickingEvent(QObject* watched, QEvent* event)
+{
+    const QWidget* widget = qobject_cast<QWidget*>(watched);
+    const auto* window = qobject_cast<QWindow*>(watched);
+    if ((widget && widget->window() == this) || (window && window == windowHandle()))
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+            return false;
+        StopPicking();
+        return true;
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        break;
+    default:
+        return false;
+    }
+    // The inspected window's own input: hit-tested there, by the pointer's
+    // place on the screen. Another window's clicks reach nothing either.
+    const bool inInspected = (window && window == window_->windowHandle()) || (widget && widget->window() == window_);
+    const QPoint pointer = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+    QWidget* under = inInspected ? window_->childAt(window_->mapFromGlobal(pointer)) : nullptr;
+    QWidget* control = under ? NamedControlOf(under) : nullptr;
+    if (inInspected)
+        Frame(control ? control : window_.data());
+    if (event->type() == QEvent::MouseButtonPress && inInspected) {
+        Pick(control ? static_cast<QObject*>(control) : window_.data());
+        pressed_ = true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && pressed_) {
+        pressed_ = false;
+        StopPicking();
+        activateWindow();
+    }
+    return event->type() != QEvent::MouseMove;
+}
+
+bool TfrmInspecteur::eventFilter(QObject* watched, QEvent* event)
+{
+    if (picking_ && PickingEvent(watched, event))
+        return true;
+    auto* window = qobject_cast<TForm*>(watched);
+    if (!window || window == this)
+        return false;
+    // A window shown modally takes the inspector with it, unless it was
+    // opened from the inspector; when it hides, the inspector goes back.
+    if (event->type() == QEvent::Show && window->isModal() && window != window_ && window->Owner() != this) {
+        followed_.push_back(window_);
+        MoveTo(window);
+    } else if (event->type() == QEvent::Hide && window == window_ && !followed_.empty()) {
+        const QPointer<TForm> back = followed_.back();
+        followed_.pop_back();
+        if (back)
+            MoveTo(back);
+    }
+    return false;
+}
+
+void TfrmInspecteur::showEvent(QShowEvent* event)
+{
+    TForm::showEvent(event);
+    refresh_->start();
+}
+
+void TfrmInspecteur::hideEvent(QHideEvent* event)
+{
+    TForm::hideEvent(event);
+    refresh_->stop();
+    StopPicking();
+}
