@@ -172,25 +172,26 @@ QVariant EnteredValue(const QVariant& entered, const QMetaProperty& property,
     }
 }
 
-// How many times the journal saw the event's handler run.
-int RunCount(const TEventBase* event)
+// How many times the journal saw each event's handler run, the user's
+// actions and the program's, read once for all of them.
+std::vector<int> RunCounts(const std::vector<const TEventBase*>& events)
 {
-    int count = 0;
+    std::vector<int> counts(events.size());
     for (const bool byUser : {true, false})
         for (const TJournalAction& action : EventJournal().Actions(byUser))
             for (const TJournalRun& run : action.runs)
-                if (run.event == event)
-                    count += run.count * action.count;
-    return count;
+                for (std::size_t i = 0; i < events.size(); ++i)
+                    if (run.event == events[i])
+                        counts[i] += run.count * action.count;
+    return counts;
 }
 
 // "TfrmOnglet::btnMemoClick, 3 exécutions", or "—" for an event with no handler.
-QString HandlerText(const TEventBase* event)
+QString HandlerText(const TEventBase* event, int runs)
 {
     if (!event->Bound())
         return QStringLiteral("—");
     const std::string_view name = event->HandlerName();
-    const int runs = RunCount(event);
     return QStringLiteral("%1, %2 exécution%3")
         .arg(QString::fromUtf8(name.data(), qsizetype(name.size())))
         .arg(runs)
@@ -457,8 +458,9 @@ void TfrmInspecteur::Refresh()
         const QVariant value = properties_[row].read(component_);
         grdProprietes->SetValue(int(row), value, ValueText(value, properties_[row]));
     }
+    const std::vector<int> runs = RunCounts(events_);
     for (std::size_t row = 0; row < events_.size(); ++row)
-        grdEvenements->SetValue(int(row), QVariant(), HandlerText(events_[row]));
+        grdEvenements->SetValue(int(row), QVariant(), HandlerText(events_[row], runs[row]));
 }
 
 void TfrmInspecteur::StartPicking()

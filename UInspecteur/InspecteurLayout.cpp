@@ -101,7 +101,7 @@ void TfrmInspecteur::BuildLayout()
     edCode->setReadOnly(true);
     lblCode = Heading("lblCode", pnDetails, QStringLiteral("Code &équivalent :"), edCode);
     btnCopier = Make<TButton>("btnCopier", pnDetails, {0, 0, 75, 25});
-    btnCopier->SetCaption(QStringLiteral("Co&pier"));
+    btnCopier->SetCaption(QStringLiteral("&Copier"));
     btnCopier->OnClick = Bind<&TfrmInspecteur::btnCopierClick>(this);
     code->addWidget(lblCode);
     code->addWidget(edCode, 1);

@@ -182,8 +182,13 @@ void TValueListEditor::keyPressEvent(QKeyEvent* event)
     QTableWidget::keyPressEvent(event);
 }
 
+// Leaving an editor without a change enters nothing. A spin box shows a
+// real number less precisely than it is held.
 void TValueListEditor::Validate(int row, const QVariant& value)
 {
+    const QVariant held = props_[size_t(row)].EditStyle == esPickList ? QVariant(ValueText(row)) : Values(row);
+    if (value == held || (held.typeId() == QMetaType::Double && qFuzzyCompare(value.toDouble(), held.toDouble())))
+        return;
     edited_ = value;
     Dispatch([&] { OnValidate.Invoke(this, row); });
     edited_ = {};

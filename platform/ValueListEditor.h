@@ -60,7 +60,8 @@ public:
     // What the user entered, while OnValidate runs.
     QVariant EditedValue() const { return edited_; }
 
-    // The user entered a value in a row (EditedValue): Enter, or leaving the editor.
+    // The user entered a new value in a row (EditedValue): Enter, or leaving
+    // the editor after a change.
     TEvent<TRowEvent> OnValidate{this, "OnValidate"};
     // Enter, F2 or a double-click on an esEllipsis row.
     TEvent<TRowEvent> OnEditButtonClick{this, "OnEditButtonClick"};

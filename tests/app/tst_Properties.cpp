@@ -49,7 +49,7 @@ private slots:
     {
         Windows::CreateProgramWindows();
         const QList<TForm*> windows = ProgramWindows();
-        QCOMPARE(windows.size(), 3);
+        QCOMPARE(windows.size(), 4);  // the main, tab and code windows, and the inspector
         int frames = 0;
         for (TForm* window : windows) {
             const QList<QObject*> components = NamedComponents(window);

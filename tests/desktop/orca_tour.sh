@@ -202,21 +202,26 @@ tab_around() {
         previous=$last_focus
     done
 }
-# tab_to NAME: presses Tab until the focused object is named NAME, the focus
-# comes back round to where it was or stays put, or 40 presses have gone by.
+# tab_to NAME [ROLE]: presses Tab until the focused object is named NAME
+# (and has the role ROLE, when given: a page tab and its page's code view
+# share a name), the focus comes back round to where it was or stays put, or
+# 40 presses have gone by.
 tab_to() {
     local start previous
     start=$(focused)
     previous=$start
+    is_it() {
+        [ "$(cut -d'|' -f2 <<<"$1" | sed 's/^ //; s/ $//')" = "$2" ] &&
+            { [ -z "$3" ] || [ "$(cut -d'|' -f1 <<<"$1" | sed 's/ $//')" = "$3" ]; }
+    }
     for _ in $(seq 40); do
-        [ "$(cut -d'|' -f2 <<<"$previous" | sed 's/^ //; s/ $//')" != "$1" ] || return 0
+        ! is_it "$previous" "$1" "${2:-}" || return 0
         press Tab
         [ "${last_focus##* | }" != "${start##* | }" ] || break
         [ "${last_focus##* | }" != "${previous##* | }" ] || break
         previous=$last_focus
     done
-    [ "$(cut -d'|' -f2 <<<"$last_focus" | sed 's/^ //; s/ $//')" = "$1" ] ||
-        echo "warning: nothing named \"$1\" took the focus" >&2
+    is_it "$last_focus" "$1" "${2:-}" || echo "warning: nothing named \"$1\" took the focus" >&2
 }
 # click_named NAME [CLICKS]: clicks the middle of the showing object named
 # NAME, as a mouse user would: for what the keyboard does not reach.
@@ -286,6 +291,26 @@ step "Alt+P, then Tab through the Police page"
 press alt+p
 tab_around
 
+step "Ctrl+Shift+I on Ajouter au memo opens the inspector; Tab to its properties; End, Up to Caption"
+tab_to "Ajouter au memo"
+press ctrl+shift+i
+until_true 10 window_shown Inspecteur || echo "warning: no window Inspecteur after Ctrl+Shift+I" >&2
+settle
+tab_to "Propriétés" table
+press Home
+press Down
+press End
+press Up
+
+step "Enter edits Caption: Ajouter typed, Enter"
+press Return
+press A j o u t e r
+press Return
+
+step "Rétablir with Alt+R, then Escape closes the inspector"
+press alt+r
+press Escape
+
 step "Alt+D, Tab into the calendar, one arrow key"
 press alt+d
 for _ in $(seq 6); do
@@ -308,8 +333,20 @@ press Up
 press Down
 press Down
 press Down
-press Tab
-press Tab
+tab_to Gestionnaire text
+
+# In the code: a name followed, back again, then a name searched.
+step "In the code: Down twice, Ctrl+Right, F2 follows the name; Alt+Left back"
+press Down
+press Down
+press ctrl+Right
+press F2
+press alt+Left
+
+step "Ctrl+F, RewriteNames typed, Enter opens it"
+press ctrl+f
+press R e w r i t e N a m e s
+press Return
 
 step "Escape closes the code window"
 press Escape
