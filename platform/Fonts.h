@@ -32,6 +32,11 @@ class TFont : public QFont {
 public:
     // Starts in the window-text colour with the default character set.
     explicit TFont(const QFont& font = QFont());
+    // A font in one expression, as a line of code gives one: face, size in
+    // points, styles, text colour (an invalid one is the window-text colour)
+    // and character set.
+    TFont(const QString& family, qreal pointSize, TFontStyles style = {}, const QColor& color = QColor(),
+          QFontDatabase::WritingSystem charset = QFontDatabase::Any);
 
     // Bold for any weight above the normal one.
     TFontStyles Style() const;
