@@ -10,13 +10,24 @@
 
 #include "Events.h"
 
+#include <QObject>
 #include <QPoint>
 
 class QWidget;
 
 // dmAutomatic: a left press on the control arms a drag of it. dmManual: the
-// control starts no drag itself.
+// control starts no drag itself. Declared in a namespace of its own so that
+// Qt's meta-object system knows its names, and a property of this type can be
+// listed and written by name; the using declarations keep TDragMode,
+// dmManual and dmAutomatic at global scope, where the code names them.
+namespace DragModes {
+Q_NAMESPACE
 enum TDragMode { dmManual, dmAutomatic };
+Q_ENUM_NS(TDragMode)
+}  // namespace DragModes
+using DragModes::TDragMode;
+using enum DragModes::TDragMode;
+
 // What OnDragOver is told: the pointer entered the control, left it, or moved
 // over it. A drop asks with dsDragMove.
 enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };

@@ -21,6 +21,18 @@ void SetTextColour(QWidget* control, const QColor& colour)
 
 TFont::TFont(const QFont& font) : QFont(font), Color(QApplication::palette().color(QPalette::WindowText)) {}
 
+TFont::TFont(const QString& family, qreal pointSize, TFontStyles style, const QColor& color,
+             QFontDatabase::WritingSystem charset)
+    : TFont()
+{
+    setFamily(family);
+    setPointSizeF(pointSize);
+    SetStyle(style);
+    if (color.isValid())
+        Color = color;
+    Charset = charset;
+}
+
 TFontStyles TFont::Style() const
 {
     TFontStyles style;

@@ -7,19 +7,36 @@
 #include <QFlags>
 #include <QFont>
 #include <QFontDatabase>
+#include <QObject>
 
 class QWidget;
 
-// A font's four style flags.
+// A font's four style flags. In a namespace of their own so that Qt's
+// meta-object system knows their names (QMetaEnum); the using declarations
+// keep them at global scope, where the code names them.
+namespace FontStyles {
+Q_NAMESPACE
 enum TFontStyle { fsBold = 0x1, fsItalic = 0x2, fsUnderline = 0x4, fsStrikeOut = 0x8 };
-using TFontStyles = QFlags<TFontStyle>;
+Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
+Q_FLAG_NS(TFontStyles)
+// Here rather than at global scope, so that argument-dependent lookup finds
+// "fsBold | fsItalic" from any namespace.
 Q_DECLARE_OPERATORS_FOR_FLAGS(TFontStyles)
+}  // namespace FontStyles
+using FontStyles::TFontStyle;
+using FontStyles::TFontStyles;
+using enum FontStyles::TFontStyle;
 
 // A font as a window sees it: QFont, with a colour and a character set.
 class TFont : public QFont {
 public:
     // Starts in the window-text colour with the default character set.
     explicit TFont(const QFont& font = QFont());
+    // A font in one expression, as a line of code gives one: face, size in
+    // points, styles, text colour (an invalid one is the window-text colour)
+    // and character set.
+    TFont(const QString& family, qreal pointSize, TFontStyles style = {}, const QColor& color = QColor(),
+          QFontDatabase::WritingSystem charset = QFontDatabase::Any);
 
     // Bold for any weight above the normal one.
     TFontStyles Style() const;

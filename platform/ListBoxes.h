@@ -13,7 +13,8 @@ class TListBox : public QListWidget, public TDragControl, public TControlPropert
     Q_OBJECT
     CONTROL_PROPERTIES
     PROPERTY(int, ItemIndex)
-    PROPERTY(TDragMode, DragMode)
+    // Qualified, so that moc finds the enumeration's names in its namespace.
+    PROPERTY(DragModes::TDragMode, DragMode)
 public:
     explicit TListBox(QWidget* parent = nullptr);
 

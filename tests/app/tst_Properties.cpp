@@ -16,30 +16,6 @@ namespace {
 const QStringList CommonProperties{QStringLiteral("Left"),   QStringLiteral("Top"),     QStringLiteral("Width"),
                                    QStringLiteral("Height"), QStringLiteral("Enabled"), QStringLiteral("Visible"),
                                    QStringLiteral("Hint"),   QStringLiteral("Font")};
-
-// The program's windows: the top-level widgets that are forms.
-QList<TForm*> ProgramWindows()
-{
-    QList<TForm*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<TForm*>(widget))
-            windows << form;
-    return windows;
-}
-
-// A window and the components its layout named, of the layer's classes or
-// the windows' own; Qt's classes, and the parts Qt names "qt_...", hold no
-// property of ours.
-QList<QObject*> NamedComponents(TForm* window)
-{
-    QList<QObject*> components{window};
-    for (QObject* object : window->findChildren<QObject*>()) {
-        const QString name = object->objectName();
-        if (!name.isEmpty() && !name.startsWith(u"qt_") && object->metaObject()->className()[0] != 'Q')
-            components << object;
-    }
-    return components;
-}
 }  // namespace
 
 class ProgramPropertiesTest : public QObject {
@@ -48,11 +24,11 @@ private slots:
     void everyComponentHasReadableProperties()
     {
         Windows::CreateProgramWindows();
-        const QList<TForm*> windows = ProgramWindows();
+        const QList<TForm*> windows = Windows::ProgramWindows();
         QCOMPARE(windows.size(), 4);  // the main, tab and code windows, and the inspector
         int frames = 0;
         for (TForm* window : windows) {
-            const QList<QObject*> components = NamedComponents(window);
+            const QList<QObject*> components = Windows::NamedComponents(window);
             QVERIFY2(components.size() > 1, qPrintable(window->objectName()));
             for (QObject* component : components) {
                 const QString where = window->objectName() + u'.' + component->objectName();

@@ -53,6 +53,24 @@ private slots:
         QCOMPARE(font.pointSize(), 14);
         QCOMPARE(font.Color, QColor(Qt::darkGreen));
     }
+
+    // The constructor that one expression gives a font with: each part as
+    // given, and an invalid colour standing for the window-text colour.
+    void madeInOneExpression()
+    {
+        const TFont font(QStringLiteral("Liberation Serif"), 10.5, fsBold | fsUnderline, QColor(0x80, 0x00, 0x40),
+                         QFontDatabase::Greek);
+        QCOMPARE(font.family(), QStringLiteral("Liberation Serif"));
+        QCOMPARE(font.pointSizeF(), 10.5);
+        QCOMPARE(font.Style(), TFontStyles(fsBold | fsUnderline));
+        QCOMPARE(font.Color, QColor(0x80, 0x00, 0x40));
+        QCOMPARE(font.Charset, QFontDatabase::Greek);
+
+        const TFont plain(QStringLiteral("Liberation Sans"), 8);
+        QCOMPARE(plain.Style(), TFontStyles());
+        QCOMPARE(plain.Color, TFont().Color);
+        QCOMPARE(plain.Charset, QFontDatabase::Any);
+    }
 };
 
 TABLORAMA_TEST(FontsTest)

@@ -1,9 +1,11 @@
 #include "Windows.h"
 
+#include "Forms.h"
 #include "UOnglet/Onglet.h"
 #include "UPrincipale/Principale.h"
 #include "program/ProgramForms.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -15,6 +17,26 @@ void Windows::CreateProgramWindows()
     frmPrincipale->show();
     frmPrincipale->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(frmPrincipale));
+}
+
+QList<TForm*> Windows::ProgramWindows()
+{
+    QList<TForm*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<TForm*>(widget))
+            windows << form;
+    return windows;
+}
+
+QList<QObject*> Windows::NamedComponents(TForm* window)
+{
+    QList<QObject*> components{window};
+    for (QObject* object : window->findChildren<QObject*>()) {
+        const QString name = object->objectName();
+        if (!name.isEmpty() && !name.startsWith(u"qt_") && object->metaObject()->className()[0] != 'Q')
+            components << object;
+    }
+    return components;
 }
 
 namespace {

@@ -9,12 +9,20 @@
 
 class TfrmPrincipale;
 class TfrmOnglet;
+class QObject;
 class QWidget;
 class TAction;
+class TForm;
 
 namespace Windows {
 // Creates both windows once, as start-up does, and shows the main window.
 void CreateProgramWindows();
+// The program's windows: the top-level widgets that are forms.
+QList<TForm*> ProgramWindows();
+// A window and the components its layout named, of the layer's classes or
+// the windows' own; Qt's classes, and the parts Qt names "qt_...", hold no
+// property of ours.
+QList<QObject*> NamedComponents(TForm* window);
 // Closes the tab window if it is shown, as its close box would.
 void CloseTabWindow();
 // The names of the tab window's arrows that are down.
