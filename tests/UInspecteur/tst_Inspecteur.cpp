@@ -203,7 +203,8 @@ private slots:
                                 << "t" << QVariant(true) << "ckGras->SetChecked(true);";
         QTest::newRow("enumeration") << "lsDepart"
                                      << "DragMode"
-                                     << "dmM" << QVariant(int(dmManual)) << "";
+                                     << "dmM" << QVariant(int(dmManual))
+                                     << "cdrDragDrop->lsDepart->SetDragMode(dmManual);";
         QTest::newRow("colour") << "lblDate"
                                 << "Color"
                                 << "" << QVariant(QColor(0x80, 0x00, 0x40))
