@@ -376,16 +376,26 @@ void TfrmInspecteur::MoveTo(TForm* window)
     }
 }
 
-// Beside the window on the right, or else on the left, as the screen allows.
+// Beside the window on the right, or else on the left; when neither side
+// has room, against the edge of the side with more, so that it covers as
+// little of the window as it can. Whole on the screen.
 void TfrmInspecteur::PlaceBeside(TForm* window)
 {
     const QRect beside = window->frameGeometry();
     const QRect screen = window->screen()->availableGeometry();
-    const int width = frameGeometry().width();
+    // Never shown, it has no frame yet: taken to be the window's.
+    QSize size = frameGeometry().size();
+    if (size == this->size())
+        size += beside.size() - window->size();
+    const int roomRight = screen.right() - beside.right();
+    const int roomLeft = beside.left() - screen.left();
     int left = beside.right() + 1;
-    if (left + width > screen.right())
-        left = std::max(screen.left(), beside.left() - width);
-    move(left, std::max(screen.top(), beside.top()));
+    if (size.width() > roomRight && size.width() <= roomLeft)
+        left = beside.left() - size.width();
+    else if (size.width() > roomRight)
+        left = roomRight >= roomLeft ? std::max(screen.left(), screen.right() + 1 - size.width()) : screen.left();
+    const int top = std::max(screen.top(), std::min(beside.top(), screen.bottom() + 1 - size.height()));
+    move(left, top);
 }
 
 // The inspected window's components, each under the one that holds it.

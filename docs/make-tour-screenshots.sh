@@ -89,16 +89,24 @@ frame_of() {
     echo "$window"
 }
 
-# The window with openbox's frame and title, once painting has settled. It
-# is cut out of the whole screen: popups and tooltips are windows of a depth
-# of their own, which a grab of the window alone shows black.
+# The window with openbox's frame and title, once painting has settled, or
+# the smallest rectangle that holds it and the windows given after its
+# name. It is cut out of the whole screen: popups and tooltips are windows
+# of a depth of their own, which a grab of the window alone shows black.
+# Usage: shot WINDOW NAME [WINDOW...]
 shot() {
-    local name=$2 geometry
+    local name=$2 geometry window
     sleep 0.7
-    geometry=$(xwininfo -id "$(frame_of "$1")" | awk '
+    geometry=$(for window in "$1" "${@:3}"; do xwininfo -id "$(frame_of "$window")"; done | awk '
         /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
-        /Width:/ { w = $2 } /Height:/ { h = $2 }
-        END { print w "x" h "+" x "+" y }')
+        /Width:/ { w = $2 } /Height:/ {
+            h = $2
+            if (n++ == 0 || x < left) left = x
+            if (n == 1 || y < top) top = y
+            if (n == 1 || x + w > right) right = x + w
+            if (n == 1 || y + h > bottom) bottom = y + h
+        }
+        END { print right - left "x" bottom - top "+" left "+" top }')
     import -window root -crop "$geometry" +repage -strip -define png:exclude-chunks=date,time "$output/$name.png"
     echo "$name.png"
 }
@@ -241,6 +249,27 @@ keys F2
 shot "$code_window" code-window-follow
 keys Escape
 until_closed "$code_window"
+
+# Ctrl+Shift+C opens the inspector picking: a click on "Ajouter au memo"
+# picks it and presses nothing. Its Caption, typed in the table's row,
+# goes through SetCaption; the line of C++ that does the same shows under
+# the table. The picture holds the tab window and the inspector beside it.
+keys ctrl+shift+c
+inspector=$(window_titled Inspecteur)
+button=$(control centre frmOnglet "push button" "Ajouter au memo")
+# shellcheck disable=SC2086
+xdotool mousemove $button click 1
+inspector=$(window_titled Inspecteur)
+# The row found by its name's first letters, as in any list.
+control tab-to Inspecteur table "Propriétés"
+keys C a p Return ctrl+a
+xdotool type --delay 80 "Ajouter la ligne"
+keys Return
+xdotool mousemove 1010 750
+shot "$tab" inspector "$inspector"
+keys Escape
+until_closed "$inspector"
+tab=$(window_titled frmOnglet)
 keys alt+F4
 until_closed "$tab"
 

@@ -11,9 +11,9 @@ from dataclasses import dataclass, field
 
 from gi.repository import GLib
 
-from desktop import (CODE_TITLE, MAIN_TITLE, TAB_TITLE, WINDOW_ROLES, CheckFailed, Program, children, click,
-                     descendants, expect, extents, key, main, move_pointer, pyatspi, run, saw, states, wait_until,
-                     window_ancestor)
+from desktop import (CODE_TITLE, INSPECTOR_TITLE, MAIN_TITLE, TAB_TITLE, WINDOW_ROLES, CheckFailed, Program,
+                     children, click, column_titles, descendants, expect, extents, key, main, move_pointer, pyatspi,
+                     run, saw, states, table_rows, wait_until, window_ancestor)
 
 FOCUS_TYPES = ("object:state-changed:focused", "focus:")
 TEXT_TYPES = ("object:text-selection-changed", "object:text-caret-moved")
@@ -753,6 +753,81 @@ def check_moves_without_drag(program):
         tablorama.quit()
 
 
+def select_row(listener, table, row, limit=40):
+    """Down (or Up) until the table selects the row, as a user moves there."""
+    grid = table.queryTable()
+    for _ in range(limit):
+        table.clear_cache()
+        selected = list(grid.getSelectedRows())
+        if selected == [row]:
+            return
+        since = listener.mark()
+        key("Down" if not selected or selected[0] < row else "Up")
+        listener.wait_for("a focus event in the table", lambda heard: heard.is_focus() and heard.parent == table,
+                          since)
+    raise CheckFailed(f"{limit} arrow keys and row {row} never selected: {list(grid.getSelectedRows())}")
+
+
+def check_inspector(program):
+    """Ctrl+Shift+I in the main window opens the inspector, whose table
+    "Propriétés" reads as rows of a name cell and a value cell under the
+    titles "Propriété" and "Valeur": "Caption", "Tablorama". The main
+    window's Caption typed in from the keyboard (the row chosen, Enter, the
+    text, Enter) renames the window, and the line of C++ that does the same
+    is announced as one notification, the focus left in the table; the
+    read-only text "Code équivalent" holds that line as its text, under a
+    name of its own."""
+    with Listener() as listener, Program(program) as tablorama:
+        tablorama.open_inspector()
+        inspector = tablorama.top_level(INSPECTOR_TITLE)
+        table = only(find(inspector, role="table", name="Propriétés"), "tables \"Propriétés\"")
+        titles, rows = column_titles(table), table_rows(table)
+        saw(f"table {table.name!r}: titles {titles}, rows {rows}")
+        wrong = []
+        if titles != ["Propriété", "Valeur"]:
+            wrong.append(f"the columns are titled {titles}")
+        if not rows or any(len(row) != 2 or not row[0] for row in rows):
+            wrong.append(f"the rows are not a name and a value each: {rows}")
+        if ["Caption", MAIN_TITLE] not in rows:
+            wrong.append(f"no row reads \"Caption\", {MAIN_TITLE!r}")
+        expect(not wrong, "; ".join(wrong))
+
+        caption = rows.index(["Caption", MAIN_TITLE])
+        def in_table(heard):
+            return heard.parent == table or (heard.role, heard.name) == ("table", table.name)
+        tab_until(listener, in_table, limit=10)
+        select_row(listener, table, caption)
+        typed = "Tablorama inspecte"
+        key("Return")
+        key("ctrl+a")
+        run("xdotool", "type", "--delay", "30", typed)
+        since = listener.mark()
+        key("Return")
+        _, heard = listener.wait_for("the edit's notification", is_announcement, since)
+        listener.settle(0.5)
+        spoken = [h.name for h in listener.heard[since:] if is_announcement(h)]
+        moved = [str(h) for h in listener.focus_since(since) if not in_table(h)]
+        inspector.clear_cache()
+        code = only([text for text in find(inspector, role="text") if "read only" in states(text)],
+                    "read-only texts")
+        line = code.queryText().getText(0, -1)
+        titled = wait_until("the main window renamed", lambda: tablorama.top_level(typed))
+        saw(f"notifications {spoken} in {heard.where()}; focus events away from the table {moved or 'none'}; "
+            f"text {code.name!r} holds {line!r}; main window named {titled.name!r}")
+        if len(spoken) != 1:
+            wrong.append(f"{len(spoken)} notifications after the edit")
+        if moved:
+            wrong.append(f"the focus left the table: {moved}")
+        if not (line.startswith("frmPrincipale->SetCaption(") and typed in line and line.endswith(");")):
+            wrong.append(f"the text holds {line!r}, not the line that sets frmPrincipale's Caption to {typed!r}")
+        elif line not in heard.name:
+            wrong.append(f"the notification {heard.name!r} does not hold the line {line!r}")
+        if code.name.rstrip(" :") != "Code équivalent":
+            wrong.append(f"the text is named {code.name!r}, not by its label \"Code équivalent :\"")
+        expect(not wrong, "; ".join(wrong))
+        tablorama.quit()
+
+
 ACCESSIBILITY_CHECKS = {
     "a11y_windows": check_windows,
     "a11y_status_bars": check_status_bars,
@@ -765,6 +840,7 @@ ACCESSIBILITY_CHECKS = {
     "a11y_follow_code": check_follow_code,
     "a11y_announcements": check_announcements,
     "a11y_moves_without_drag": check_moves_without_drag,
+    "a11y_inspector": check_inspector,
 }
 
 if __name__ == "__main__":

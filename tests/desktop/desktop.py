@@ -21,6 +21,7 @@ from gi.repository import GLib  # noqa: E402
 MAIN_TITLE = "Tablorama"
 TAB_TITLE = "frmOnglet"
 CODE_TITLE = "Code"
+INSPECTOR_TITLE = "Inspecteur"
 WINDOW_ROLES = {"frame", "window", "dialog"}
 
 
@@ -116,6 +117,9 @@ class Rect:
         return f"{self.width}x{self.height}+{self.x}+{self.y}"
 
 
+SCREEN = Rect(0, 0, 1024, 768)  # session.sh's Xvfb
+
+
 # --- the window manager's view
 
 
@@ -192,7 +196,7 @@ def frame_rect(window):
 
 def describe(window):
     names = {window_id: title for window_id, title in
-             ((managed_window(title), title) for title in (MAIN_TITLE, TAB_TITLE, CODE_TITLE))
+             ((managed_window(title), title) for title in (MAIN_TITLE, TAB_TITLE, CODE_TITLE, INSPECTOR_TITLE))
              if window_id is not None}
     return f"{names.get(window, '?')} ({hex(window)})" if window is not None else "none"
 
@@ -258,6 +262,20 @@ def states(accessible):
     return {pyatspi.stateToString(state) for state in accessible.getState().getStates()}
 
 
+def table_rows(table):
+    """A table's rows as the Table interface reads them: the names of each
+    row's cells, left to right."""
+    grid = table.queryTable()
+    return [[grid.getAccessibleAt(row, column).name for column in range(grid.nColumns)]
+            for row in range(grid.nRows)]
+
+
+def column_titles(table):
+    grid = table.queryTable()
+    return [header.name if header is not None else None
+            for header in (grid.getColumnHeader(column) for column in range(grid.nColumns))]
+
+
 def window_ancestor(accessible):
     """The nearest object above accessible with a window's role, or None."""
     parent = accessible.parent
@@ -311,11 +329,21 @@ class Program:
     def wait_code_window_closed(self):
         wait_until("the code window hidden", lambda: shown_window(CODE_TITLE) is None)
 
+    def open_inspector(self):
+        """Ctrl+Shift+I in the active window."""
+        key("ctrl+shift+i")
+        inspector = wait_until(f"the window \"{INSPECTOR_TITLE}\" shown", lambda: shown_window(INSPECTOR_TITLE))
+        wait_until("the inspector active", lambda: active_window() == inspector)
+        return inspector
+
     def close_request(self, window):
         run("wmctrl", "-i", "-c", hex(window))
 
     def quit(self):
         """Ctrl+Q in the main window: the program must end with 0."""
+        if shown_window(INSPECTOR_TITLE) is not None:
+            self.close_request(shown_window(INSPECTOR_TITLE))
+            wait_until("the inspector hidden", lambda: shown_window(INSPECTOR_TITLE) is None)
         if shown_window(CODE_TITLE) is not None:
             self.close_request(shown_window(CODE_TITLE))
             self.wait_code_window_closed()
@@ -485,6 +513,136 @@ def check_code_window(program):
         tablorama.quit()
 
 
+def placement_faults(what, inspector, inspected):
+    """The inspector whole on the screen, beside the inspected window when
+    a side has room for it, else over as little of it as the screen allows:
+    against the edge of the side with more room."""
+    mine, theirs = frame_rect(inspector), frame_rect(inspected)
+    room = max(SCREEN.right - theirs.right, theirs.x - SCREEN.x)
+    overlap = mine.intersect(theirs)
+    covered, least = overlap.width if overlap else 0, max(0, mine.width - room)
+    saw(f"{what}: inspector {mine}, inspected window {theirs}; {covered} columns covered, "
+        f"{least} at least on this screen")
+    wrong = []
+    if mine.intersect(SCREEN) != mine:
+        wrong.append(f"{what}: the inspector {mine} runs off the screen")
+    if covered > least:
+        wrong.append(f"{what}: the inspector covers {covered} columns of the window, where {least} would do")
+    return wrong
+
+
+def inspector_faults(what, inspector, inspected, above):
+    """A utility window transient for the inspected window, with an icon,
+    above the window given: openbox stacks a utility window below the
+    modal dialog it belongs to, but above the window that dialog blocks."""
+    owners, types = window_ids("WM_TRANSIENT_FOR", inspector), atoms(inspector, "_NET_WM_WINDOW_TYPE")
+    icon, order = icon_size(inspector), stacking()
+    saw(f"{what}: {describe(inspector)} transient for {[describe(owner) for owner in owners] or 'none'}, "
+        f"types {types}, icon {icon}, stacking bottom to top {[describe(window) for window in order]}")
+    wrong = []
+    if owners != [inspected]:
+        wrong.append(f"{what}: the inspector is transient for {[describe(owner) for owner in owners] or 'none'}, "
+                     f"not {describe(inspected)}")
+    if not (inspector in order and above in order and order.index(inspector) > order.index(above)):
+        wrong.append(f"{what}: the inspector is not above {describe(above)}")
+    if types[:1] != ["_NET_WM_WINDOW_TYPE_UTILITY"]:
+        wrong.append(f"{what}: the inspector's types are {types}")
+    if icon is None:
+        wrong.append(f"{what}: the inspector has no _NET_WM_ICON")
+    return wrong + placement_faults(what, inspector, inspected)
+
+
+def inspector_for(window, what):
+    """The shown inspector once it is transient for the window: following
+    a window, it may be a new X window."""
+    def follows():
+        inspector = shown_window(INSPECTOR_TITLE)
+        return inspector if inspector is not None and window_ids("WM_TRANSIENT_FOR", inspector) == [window] else None
+    try:
+        return wait_until(f"{what}: the inspector transient for {describe(window)}", follows)
+    except CheckFailed as failure:
+        inspector = shown_window(INSPECTOR_TITLE)
+        owners = window_ids("WM_TRANSIENT_FOR", inspector) if inspector is not None else []
+        raise CheckFailed(f"{failure}; it is {describe(inspector)}, transient for "
+                          f"{[describe(owner) for owner in owners] or 'none'}") from None
+
+
+def check_inspector_window(program):
+    """Ctrl+Shift+I opens the inspector as a utility window of the main
+    window, with an icon, above it and beside it. Ctrl+G from the main
+    window shows the tab window modally and takes the inspector with it: it
+    is then the tab window's, still above the main window, and takes the
+    click and keys that rename the tab window through its table, while a
+    click on the main window activates nothing there; the tab window
+    closed, the inspector is the main window's again."""
+    with Program(program) as tablorama:
+        wrong = inspector_faults("opened on the main window", tablorama.open_inspector(), tablorama.main,
+                                 tablorama.main)
+        run("wmctrl", "-i", "-a", hex(tablorama.main))
+        wait_until("the main window active again", lambda: active_window() == tablorama.main)
+        tab = tablorama.open_tab_window()
+        inspector = inspector_for(tab, "with the tab window shown modally")
+        wrong += inspector_faults("with the tab window shown modally", inspector, tab, tablorama.main)
+
+        # Opened on the tab window itself: its "Caption" row, typed in.
+        table = next(child for child, _ in descendants(tablorama.top_level(INSPECTOR_TITLE))
+                     if (child.getRoleName(), child.name) == ("table", "Propriétés"))
+        rows = table_rows(table)
+        expect(["Caption", TAB_TITLE] in rows, f"the inspector does not show the tab window's Caption: {rows}")
+        # A click on the table where the tab window leaves it to be seen,
+        # then the arrow keys to the row.
+        shown = extents(table).minus(frame_rect(tab))
+        expect(shown, f"the tab window {frame_rect(tab)} hides the inspector's table {extents(table)}")
+        click(*max(shown, key=lambda part: part.area).centre)
+        try:
+            wait_until("the inspector active after a click on it", lambda: active_window() == inspector)
+        except CheckFailed as failure:
+            wrong.append(f"with the tab window shown modally: {failure}; {describe(active_window())} is")
+            expect(not wrong, "; ".join(wrong))
+        caption = rows.index(["Caption", TAB_TITLE])
+        for _ in range(len(rows)):
+            table.clear_cache()
+            selected = list(table.queryTable().getSelectedRows())
+            if selected == [caption]:
+                break
+            key("Down" if not selected or selected[0] < caption else "Up")
+            wait_until("the selection moved by an arrow key",
+                       lambda: table.clear_cache() or list(table.queryTable().getSelectedRows()) != selected, 3)
+        expect(list(table.queryTable().getSelectedRows()) == [caption],
+               "the arrow keys never selected the row \"Caption\" of the inspector's table")
+        renamed = "Onglet inspecte"
+        key("Return", "ctrl+a")
+        run("xdotool", "type", "--delay", "30", renamed)
+        key("Return")
+        try:
+            wait_until("the tab window renamed through the inspector", lambda: managed_window(renamed) == tab)
+        except CheckFailed as failure:
+            wrong.append(f"with the tab window shown modally: {failure}; {TAB_TITLE} is "
+                         f"{describe(managed_window(TAB_TITLE))}")
+
+        uncovered = client_rect(tablorama.main).minus(frame_rect(tab))
+        uncovered = [part for whole in uncovered for part in whole.minus(frame_rect(inspector))]
+        expect(uncovered, "the tab window and the inspector cover the whole main window")
+        x, y = max(uncovered, key=lambda part: part.area).centre
+        click(x, y)
+        blocked = stays_so(lambda: active_window() in (tab, inspector), 1.0)
+        saw(f"after a click on the main window at {x},{y}: active {describe(active_window())}, "
+            f"stacking bottom to top {[describe(window) for window in stacking()]}")
+        if not blocked:
+            wrong.append("a click on the main window made it active while the tab window was modal")
+
+        restore = next(child for child, _ in descendants(tablorama.top_level(INSPECTOR_TITLE))
+                       if (child.getRoleName(), child.name) == ("push button", "Rétablir"))
+        click(*extents(restore).centre)
+        wait_until("the tab window's title put back by Rétablir", lambda: managed_window(TAB_TITLE) == tab)
+        tablorama.close_request(tab)
+        tablorama.wait_tab_window_closed()
+        inspector = inspector_for(tablorama.main, "back from the tab window")
+        wrong += inspector_faults("back from the tab window", inspector, tablorama.main, tablorama.main)
+        expect(not wrong, "; ".join(wrong))
+        tablorama.quit()
+
+
 WINDOW_MANAGER_CHECKS = {
     "transient": check_transient,
     "stacking": check_stacking,
@@ -492,6 +650,7 @@ WINDOW_MANAGER_CHECKS = {
     "look": check_look,
     "reactivation": check_reactivation,
     "code_window": check_code_window,
+    "inspector_window": check_inspector_window,
 }
 
 
