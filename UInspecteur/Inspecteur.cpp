@@ -370,10 +370,16 @@ void TfrmInspecteur::MoveTo(TForm* window)
     lblFenetre->SetCaption(QStringLiteral("Fenêtre : %1").arg(ComponentText(window)));
     FillComponents();
     Pick(window);
-    if (shown) {
-        PlaceBeside(window);
-        show();
-    }
+    // Shown again once the window is mapped: a window's show event comes
+    // before its mapping, and mapped first, the tool window would belong to
+    // a window the window manager does not know yet, and go under them all.
+    if (shown)
+        QTimer::singleShot(0, this, [this, window = QPointer<TForm>(window)] {
+            if (window && window == window_) {
+                PlaceBeside(window);
+                show();
+            }
+        });
 }
 
 // Beside the window on the right, or else on the left; when neither side
