@@ -23,7 +23,15 @@ class TValueEditorDelegate : public QStyledItemDelegate {
 public:
     explicit TValueEditorDelegate(TValueListEditor* table) : QStyledItemDelegate(table), table_(table) {}
 
+    // The editor the row asks for, kept by the table until it closes.
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        QWidget* editor = NewEditor(parent, index);
+        table_->editor_ = editor;
+        return editor;
+    }
+
+    QWidget* NewEditor(QWidget* parent, const QModelIndex& index) const
     {
         const TItemProp& prop = table_->props_[size_t(index.row())];
         const QVariant value = index.data(ValueRole);
@@ -103,6 +111,10 @@ void TValueListEditor::SetTitles(const QString& keyTitle, const QString& valueTi
 
 void TValueListEditor::Clear()
 {
+    // An editor open when its row goes would be entered on no row, or on
+    // another: it is closed first, what it held dropped.
+    if (editor_ && state() == QAbstractItemView::EditingState)
+        closeEditor(editor_, QAbstractItemDelegate::NoHint);
     setRowCount(0);
     props_.clear();
 }

@@ -7,6 +7,7 @@
 #include "Events.h"
 #include "Properties.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QTableWidget>
 #include <QVariant>
@@ -77,4 +78,5 @@ private:
 
     std::vector<TItemProp> props_;
     QVariant edited_;
+    QPointer<QWidget> editor_;  // the last editor opened
 };

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMetaProperty>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -310,6 +311,46 @@ private slots:
             QVERIFY2(frmInspecteur->lblRefus->Caption().startsWith(QStringLiteral("Year = 10000 refusé : ")),
                      qPrintable(frmInspecteur->lblRefus->Caption()));
             QCOMPARE(frmInspecteur->ChangedCount(), 0);
+        });
+    }
+
+    // Ctrl+Shift+I while a value is being edited shows the table again: the
+    // edit under way is dropped, neither entered on the component it was
+    // for nor on the one shown next, and Qt has nothing to warn of.
+    void anEditUnderWayIsDroppedWhenTheTableIsFilledAgain_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("choice") << "Checked"
+                                << "";
+        QTest::newRow("text") << "Caption"
+                              << "Oui";
+        QTest::newRow("number") << "Left"
+                                << "7";
+    }
+    void anEditUnderWayIsDroppedWhenTheTableIsFilledAgain()
+    {
+        QFETCH(QString, property);
+        QFETCH(QString, typed);
+        Windows::WhileModal(frmPrincipale->actnPolice, [&] {
+            frmOnglet->PageControl->SetActivePage(frmOnglet->tbshtPolice);
+            InspectWith(frmOnglet, frmOnglet->ckGras);
+            const Snapshot before = SnapshotOf(frmOnglet);
+            TValueListEditor* table = frmInspecteur->grdProprietes;
+            const int row = RowOf(property);
+            table->setFocus();
+            table->setCurrentCell(row, 1);
+            QTest::keyClick(table, Qt::Key_Return);
+            QVERIFY(table->Editing(row));
+            if (!typed.isEmpty())
+                QTest::keyClicks(QApplication::focusWidget(), typed);
+            // Any warning but the headless platform's own limits.
+            QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support)")));
+            QTest::keyClick(frmInspecteur->windowHandle(), Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+            QCoreApplication::processEvents();
+            QVERIFY(!table->Editing(table->currentRow()));
+            QCOMPARE(frmInspecteur->ChangedCount(), 0);
+            NoDifference(SnapshotOf(frmOnglet), before);
         });
     }
 
