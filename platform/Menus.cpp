@@ -90,10 +90,17 @@ QString TMenuItem::Hint() const
 }
 
 // Binds the item to a command: it copies the command's caption now, once, and
-// follows its image and shortcut whenever they change.
+// follows its image and shortcut whenever they change. nullptr unbinds it
+// (the inspector can): the item keeps its caption and loses the shortcut.
 void TMenuItem::SetAction(TAction* action)
 {
+    if (action_)
+        disconnect(action_, &QAction::changed, this, &TMenuItem::Refresh);
     action_ = action;
+    if (!action) {
+        Refresh();
+        return;
+    }
     connect(action, &QAction::changed, this, &TMenuItem::Refresh);
     SetCaption(action->Caption());
 }

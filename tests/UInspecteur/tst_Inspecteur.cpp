@@ -354,6 +354,38 @@ private slots:
         });
     }
 
+    // A menu item's command chosen in the table, nullptr included, and put
+    // back by Rétablir, nullptr included. Unbound, the item keeps its
+    // caption; bound, it takes the command's, as SetAction does in code.
+    void aMenuItemsCommandIsChosenAndPutBack_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a bound item unbound") << "Police"
+                                              << "n";
+        QTest::newRow("an unbound item bound") << "Fichier"
+                                               << "a";
+    }
+    void aMenuItemsCommandIsChosenAndPutBack()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, typed);
+        auto* menuItem = frmPrincipale->findChild<TMenuItem*>(item);
+        QVERIFY(menuItem);
+        TAction* const command = menuItem->Action();
+        const QString caption = menuItem->Caption();
+        InspectWith(frmPrincipale, nullptr);
+        frmInspecteur->Inspect(frmPrincipale, menuItem);
+        Enter(QStringLiteral("Action"), typed);
+        QVERIFY(menuItem->Action() != command);
+        QCOMPARE(frmInspecteur->ChangedCount(), 1);
+        if (!menuItem->Action())
+            QCOMPARE(menuItem->Caption(), caption);
+        QTest::mouseClick(frmInspecteur->btnRetablir, Qt::LeftButton);
+        QCOMPARE(menuItem->Action(), command);
+        menuItem->SetCaption(caption);  // for the tests after this one
+    }
+
     // Rétablir puts back every changed property, the bounds of a moved
     // control included, in reverse order.
     void retablirPutsEverythingBack()
