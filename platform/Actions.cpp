@@ -3,15 +3,18 @@
 #include "Controls.h"
 
 #include <QEvent>
+#include <QFile>
 #include <algorithm>
 
 TImageList::TImageList(QObject* owner, QString folder) : QObject(owner), folder_(std::move(folder)) {}
 
 QIcon TImageList::Icon(int index) const
 {
-    if (index < 0)
+    // Checked first: Qt warns of an image it cannot open.
+    const QString image = QStringLiteral("%1/%2.svg").arg(folder_).arg(index);
+    if (index < 0 || !QFile::exists(image))
         return {};
-    return QIcon(QStringLiteral("%1/%2.svg").arg(folder_).arg(index));
+    return QIcon(image);
 }
 
 // Its shortcut works in its own window only, and triggering it executes it.

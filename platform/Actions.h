@@ -13,7 +13,9 @@ class TImageList : public QObject {
 public:
     // folder: where the images are among the program's resources.
     TImageList(QObject* owner, QString folder);
-    // A null icon for a negative index, so a command without an image shows none.
+    // A null icon for an index the list has no image for, negative or
+    // beyond its images (the inspector can set one), so a command without
+    // an image shows none.
     QIcon Icon(int index) const;
 
 private:
