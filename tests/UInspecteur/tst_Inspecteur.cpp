@@ -474,7 +474,8 @@ private slots:
         Windows::WhileModal(frmPrincipale->actnPolice, [&] {
             QCOMPARE(frmInspecteur->Inspected(), frmOnglet);
             QCOMPARE(frmInspecteur->parentWidget(), frmOnglet);
-            QVERIFY(frmInspecteur->isVisible());
+            // Shown again from the event loop, once the window is mapped.
+            QTRY_VERIFY(frmInspecteur->isVisible());
             QVERIFY(BlockedByModalWindow(frmPrincipale));
             QVERIFY(!BlockedByModalWindow(frmInspecteur));
             // It takes clicks: Choisir starts picking.
@@ -484,7 +485,7 @@ private slots:
         });
         QCOMPARE(frmInspecteur->Inspected(), frmPrincipale);
         QCOMPARE(frmInspecteur->parentWidget(), frmPrincipale);
-        QVERIFY(frmInspecteur->isVisible());
+        QTRY_VERIFY(frmInspecteur->isVisible());
     }
 
     // An event's row names its handler and its runs; Enter opens the code

@@ -291,7 +291,7 @@ step "Alt+P, then Tab through the Police page"
 press alt+p
 tab_around
 
-step "Ctrl+Shift+I on Ajouter au memo opens the inspector; Tab to its properties; End, Up to Caption"
+step "Ctrl+Shift+I on Ajouter au memo opens the inspector; Tab to its properties; Ctrl+End, Up to Caption"
 tab_to "Ajouter au memo"
 press ctrl+shift+i
 until_true 10 window_shown Inspecteur || echo "warning: no window Inspecteur after Ctrl+Shift+I" >&2
@@ -299,7 +299,7 @@ settle
 tab_to "Propriétés" table
 press Home
 press Down
-press End
+press ctrl+End
 press Up
 
 step "Enter edits Caption: Ajouter typed, Enter"
