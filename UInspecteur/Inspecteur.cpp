@@ -239,6 +239,7 @@ void TfrmInspecteur::Inspect(TForm* window, QObject* component)
     MoveTo(window);
     Pick(component ? component : window);
     PlaceBeside(window);
+    open_ = true;
     show();
     raise();
     activateWindow();
@@ -321,8 +322,10 @@ void TfrmInspecteur::btnRetablirClick(TObject*)
     Refresh();
 }
 
+// Fermer, or Escape: closed until the next Ctrl+Shift+I.
 void TfrmInspecteur::btnFermerClick(TObject*)
 {
+    open_ = false;
     Close();
 }
 
@@ -364,7 +367,8 @@ void TfrmInspecteur::MoveTo(TForm* window)
     if (window == window_)
         return;
     StopPicking();
-    const bool shown = isVisible();
+    // Open, though a modal window that hid may have hidden it with itself.
+    const bool shown = open_;
     window_ = window;
     setParent(window, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     lblFenetre->SetCaption(QStringLiteral("Fenêtre : %1").arg(ComponentText(window)));
@@ -512,16 +516,23 @@ void TfrmInspecteur::Frame(QWidget* control)
 // The inspector's own windows work as usual.
 bool TfrmInspecteur::PickingEvent(QObject* watched, QEvent* event)
 {
+    // Escape ends picking wherever it is pressed, the inspector included,
+    // and does nothing else: the inspector's Fermer would take it there.
+    const bool escape = (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    if (escape && event->type() == QEvent::ShortcutOverride) {
+        event->accept();  // Escape is picking's, not the Cancel button's shortcut
+        return true;
+    }
+    if (escape) {
+        StopPicking();
+        return true;
+    }
     const QWidget* widget = qobject_cast<QWidget*>(watched);
     const auto* window = qobject_cast<QWindow*>(watched);
     if ((widget && widget->window() == this) || (window && window == windowHandle()))
         return false;
     switch (event->type()) {
-    case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
-            return false;
-        StopPicking();
-        return true;
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -569,6 +580,15 @@ bool TfrmInspecteur::eventFilter(QObject* watched, QEvent* event)
             MoveTo(back);
     }
     return false;
+}
+
+// Closed by the user's close box, it is no longer shown again with the
+// windows it follows; closed with the window it follows, it still is.
+void TfrmInspecteur::closeEvent(QCloseEvent* event)
+{
+    if (event->spontaneous())
+        open_ = false;
+    TForm::closeEvent(event);
 }
 
 void TfrmInspecteur::showEvent(QShowEvent* event)

@@ -72,6 +72,7 @@ public:
 protected:
     void BuildLayout() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -106,6 +107,7 @@ private:
     std::vector<TChange> changes_;
     QTimer* refresh_ = nullptr;
     TPickFrame* frame_ = nullptr;
+    bool open_ = false;  // opened and not closed by the user since
     bool picking_ = false;
     bool pressed_ = false;  // a pick's click, until its release
 };
