@@ -216,20 +216,30 @@ QString CausedText(const QMetaProperty& property, const std::vector<const TEvent
 
 }  // namespace
 
-// Ctrl+Shift+I opens the inspector on the window's focused control;
-// Ctrl+Shift+C opens it picking. The inspector also watches the window, to
-// follow it when it is shown modally.
+// Ctrl+Shift+I and Ctrl+Shift+C in the window, and the inspector follows
+// it when it is shown modally.
 void TfrmInspecteur::Watch(TForm* window)
 {
-    auto* inspect = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I), window);
-    connect(inspect, &QShortcut::activated, this,
-            [this, window] { Inspect(window, NamedControlOf(window->focusWidget())); });
-    auto* pick = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), window);
-    connect(pick, &QShortcut::activated, this, [this, window] {
-        Inspect(window, NamedControlOf(window->focusWidget()));
-        StartPicking();
-    });
+    AddShortcuts(window, [window] { return window; });
     window->installEventFilter(this);
+}
+
+// Ctrl+Shift+I opens the inspector on the window's focused control;
+// Ctrl+Shift+C opens it picking.
+void TfrmInspecteur::AddShortcuts(QWidget* keysIn, const std::function<TForm*()>& window)
+{
+    auto* inspect = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I), keysIn);
+    connect(inspect, &QShortcut::activated, this, [this, window] {
+        if (TForm* inspected = window())
+            Inspect(inspected, NamedControlOf(inspected->focusWidget()));
+    });
+    auto* pick = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), keysIn);
+    connect(pick, &QShortcut::activated, this, [this, window] {
+        if (TForm* inspected = window()) {
+            Inspect(inspected, NamedControlOf(inspected->focusWidget()));
+            StartPicking();
+        }
+    });
 }
 
 // The inspector on a window, opened on one of its components, or on the
@@ -360,30 +370,40 @@ void TfrmInspecteur::RememberBefore(const QMetaProperty& property, const QVarian
     changes_.push_back({component_, property, before});
 }
 
-// The inspector becomes a tool window of the window: kept above it, and
-// taking input while the window is modal.
+// The inspector becomes the window's: transient for it, so that the window
+// manager keeps it above, and Qt lets it take input while the window is
+// modal. Not a child window: a tool window that is a child shares its
+// parent's shortcuts, and keys typed here would act on the window.
 void TfrmInspecteur::MoveTo(TForm* window)
 {
     if (window == window_)
         return;
     StopPicking();
-    // Open, though a modal window that hid may have hidden it with itself.
+    // Open, though a modal window that hid may have taken it away.
     const bool shown = open_;
+    hide();  // the window manager reads whose it is when it is shown
     window_ = window;
-    setParent(window, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window->winId();
+    winId();
+    windowHandle()->setTransientParent(window->windowHandle());
     lblFenetre->SetCaption(QStringLiteral("Fenêtre : %1").arg(ComponentText(window)));
     FillComponents();
     Pick(window);
-    // Shown again once the window is mapped: a window's show event comes
-    // before its mapping, and mapped first, the tool window would belong to
-    // a window the window manager does not know yet, and go under them all.
     if (shown)
-        QTimer::singleShot(0, this, [this, window = QPointer<TForm>(window)] {
-            if (window && window == window_) {
-                PlaceBeside(window);
-                show();
-            }
-        });
+        ShowWhenMapped(window);
+}
+
+// Shown again beside the window once it is mapped: a window's show event
+// comes before its mapping, and mapped first, the tool window would belong
+// to a window the window manager does not know yet, and go under them all.
+void TfrmInspecteur::ShowWhenMapped(TForm* window)
+{
+    QTimer::singleShot(0, this, [this, window = QPointer<TForm>(window)] {
+        if (window && window == window_ && window->isVisible()) {
+            PlaceBeside(window);
+            show();
+        }
+    });
 }
 
 // Beside the window on the right, or else on the left; when neither side
@@ -578,6 +598,10 @@ bool TfrmInspecteur::eventFilter(QObject* watched, QEvent* event)
         followed_.pop_back();
         if (back)
             MoveTo(back);
+    } else if (event->type() == QEvent::Hide && window == window_) {
+        hide();  // with the window, as its own windows do; still open
+    } else if (event->type() == QEvent::Show && window == window_ && open_ && !isVisible()) {
+        ShowWhenMapped(window);
     }
     return false;
 }

@@ -15,6 +15,7 @@
 
 #include <QMetaProperty>
 #include <QPointer>
+#include <functional>
 #include <vector>
 
 class QSplitter;
@@ -84,7 +85,9 @@ private:
         QVariant before;
     };
 
+    void AddShortcuts(QWidget* keysIn, const std::function<TForm*()>& window);
     void MoveTo(TForm* window);
+    void ShowWhenMapped(TForm* window);
     void PlaceBeside(TForm* window);
     void FillComponents();
     void Pick(QObject* component);

@@ -147,8 +147,10 @@ void TfrmInspecteur::BuildLayout()
     ColorDialog = new TColorDialog(this);
     ColorDialog->setObjectName(QStringLiteral("ColorDialog"));
 
-    // No shortcuts of its own: as a tool window of the inspected window, it
-    // shares that window's Ctrl+Shift+I and Ctrl+Shift+C (Watch).
+    // A tool window, kept above the window it inspects (MoveTo); in it,
+    // Ctrl+Shift+I and Ctrl+Shift+C act on that window.
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    AddShortcuts(this, [this] { return window_.data(); });
 
     // Values are read again four times a second while the inspector shows.
     refresh_ = new QTimer(this);

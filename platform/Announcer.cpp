@@ -52,7 +52,8 @@ void SayPending()
     if (!announcer || sentences.isEmpty())
         return;
     for (qsizetype i = 0; i + 1 < sentences.size(); ++i)
-        sentences[i] = WithFinalStop(sentences[i]);
+        if (!sentences[i].endsWith(u';'))  // a line of code ends as it is
+            sentences[i] = WithFinalStop(sentences[i]);
     announcer->Say(sentences.join(u' '));
 }
 

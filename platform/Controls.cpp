@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QWindow>
 
 // No margins and no spacing: the controls touch the edges and each other.
 TAlignLayout::TAlignLayout(QWidget* parent) : QLayout(parent)
@@ -135,11 +136,14 @@ bool BlockedByModalWindow(const QWidget* window)
     const QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !window)
         return false;
-    // A window inside the modal one, such as a tool window of it, takes input.
+    // A window inside the modal one, or transient for it, such as a tool
+    // window of it, takes input: Qt's own rule.
     for (const QWidget* above = window->window(); above; above = above->parentWidget())
         if (above == modal)
             return false;
-    return true;
+    const QWindow* modalWindow = modal->windowHandle();
+    const QWindow* own = window->window()->windowHandle();
+    return !(modalWindow && own && modalWindow->isAncestorOf(own, QWindow::IncludeTransients));
 }
 
 QWidget* NamedControlOf(QWidget* widget)

@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -168,7 +169,7 @@ private slots:
         InspectWith(frmPrincipale, nullptr);
         QCOMPARE(frmInspecteur->Inspected(), frmPrincipale);
         QCOMPARE(frmInspecteur->Picked(), frmPrincipale);
-        QCOMPARE(frmInspecteur->parentWidget(), frmPrincipale);
+        QCOMPARE(frmInspecteur->windowHandle()->transientParent(), frmPrincipale->windowHandle());
         QVERIFY(frmInspecteur->windowFlags() & Qt::Tool);
         QVERIFY(!frmInspecteur->isModal());
         const QRect screen = frmPrincipale->screen()->availableGeometry();
@@ -473,7 +474,7 @@ private slots:
         InspectWith(frmPrincipale, nullptr);
         Windows::WhileModal(frmPrincipale->actnPolice, [&] {
             QCOMPARE(frmInspecteur->Inspected(), frmOnglet);
-            QCOMPARE(frmInspecteur->parentWidget(), frmOnglet);
+            QCOMPARE(frmInspecteur->windowHandle()->transientParent(), frmOnglet->windowHandle());
             // Shown again from the event loop, once the window is mapped.
             QTRY_VERIFY(frmInspecteur->isVisible());
             QVERIFY(BlockedByModalWindow(frmPrincipale));
@@ -484,8 +485,45 @@ private slots:
             QTest::keyClick(frmInspecteur, Qt::Key_Escape);
         });
         QCOMPARE(frmInspecteur->Inspected(), frmPrincipale);
-        QCOMPARE(frmInspecteur->parentWidget(), frmPrincipale);
+        QCOMPARE(frmInspecteur->windowHandle()->transientParent(), frmPrincipale->windowHandle());
         QTRY_VERIFY(frmInspecteur->isVisible());
+    }
+
+    // Keys typed in the inspector stay there: the inspected window's
+    // mnemonics and commands do nothing, and the inspector's own Alt+R
+    // is Rétablir each time, not every other time.
+    void keysTypedInTheInspectorStayThere()
+    {
+        Windows::WhileModal(frmPrincipale->actnPolice, [&] {
+            frmOnglet->PageControl->SetActivePage(frmOnglet->tbshtPolice);
+            InspectWith(frmOnglet, frmOnglet->btnMemo);
+            const int left = frmOnglet->btnMemo->Left();
+            for (const int moved : {3, 4}) {
+                Enter(QStringLiteral("Left"), QString::number(moved));
+                QCOMPARE(frmInspecteur->ChangedCount(), 1);
+                QTest::keyClick(frmInspecteur->grdProprietes, Qt::Key_R, Qt::AltModifier);
+                QTRY_COMPARE(frmInspecteur->ChangedCount(), 0);  // a button's shortcut clicks it after a moment
+                QCOMPARE(frmOnglet->btnMemo->Left(), left);
+            }
+            QTest::keyClick(frmInspecteur->grdProprietes, Qt::Key_D, Qt::AltModifier);
+            QCOMPARE(frmOnglet->PageControl->ActivePage(), frmOnglet->tbshtPolice);
+        });
+
+        // Ctrl+D in the main window shows the tab window; in its inspector,
+        // nothing. Were it shown, it is closed again at once.
+        InspectWith(frmPrincipale, nullptr);
+        bool shown = false;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            if (frmOnglet->isVisible()) {
+                shown = true;
+                frmOnglet->Close();
+            }
+        });
+        closer.start(0);
+        QTest::keyClick(frmInspecteur->grdProprietes, Qt::Key_D, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QVERIFY(!shown);
     }
 
     // An event's row names its handler and its runs; Enter opens the code

@@ -128,16 +128,27 @@ private slots:
     }
 
     // Two controls show a result each: both are spoken, in the order shown,
-    // a sentence each; a control's earlier result gives way to its last.
+    // a sentence each; a control's earlier result gives way to its last. A
+    // line of code keeps its own end.
+    void twoControlsResultsMakeOneMessage_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("sentences") << "Le jour tiré au sort est le Samedi, c'est le weekend"
+                                   << "Le jour tiré au sort est le Samedi, c'est le weekend. Week-end !";
+        QTest::newRow("a line of code") << "btnMemo->SetLeft(3);"
+                                        << "btnMemo->SetLeft(3); Week-end !";
+    }
     void twoControlsResultsMakeOneMessage()
     {
+        QFETCH(QString, first);
+        QFETCH(QString, heard);
         Click([&] {
             window->sentence->SetCaption(QStringLiteral("Le jour tiré au sort est le Samedi"));
             window->status->SetPanelText(1, QStringLiteral("Week-end !"));
-            window->sentence->SetCaption(QStringLiteral("Le jour tiré au sort est le Samedi, c'est le weekend"));
+            window->sentence->SetCaption(first);
         });
-        QCOMPARE(spoken,
-                 QStringList{QStringLiteral("Le jour tiré au sort est le Samedi, c'est le weekend. Week-end !")});
+        QCOMPARE(spoken, QStringList{heard});
     }
 
     void aRepeatedResultIsSpokenAgain()
