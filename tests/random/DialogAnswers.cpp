@@ -3,6 +3,7 @@
 #include "FileDialogs.h"
 #include "FontChooser.h"
 
+#include <QColorDialog>
 #include <QFile>
 #include <QFileDialog>
 
@@ -84,5 +85,15 @@ bool DialogAnswers::AnswerFontDialog(TFontChooser& dialog)
         dialog.SelectColor(QColor::fromRgb(colours[Below(int(std::size(colours)))]));
     if (Below(6) == 0)
         dialog.SelectScript(scripts[Below(int(std::size(scripts)))]);
+    return true;
+}
+
+// The inspector's colour dialog: cancels, or chooses one of a few colours
+// and accepts.
+bool DialogAnswers::AnswerColorDialog(QColorDialog& dialog)
+{
+    if (Below(4) == 0)
+        return false;
+    dialog.setCurrentColor(QColor::fromRgb(colours[Below(int(std::size(colours)))]));
     return true;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Answers the open and font dialogs as a user would, through the layer's
+// Answers the open, font and colour dialogs as a user would, through the layer's
 // hooks: a choice drawn from the number the current action carries, so a
 // replayed action gets the same answer. The open dialog is offered small
 // files of every kind the memo must take, a folder and a name that does not
@@ -21,6 +21,7 @@ public:
 private:
     bool AnswerOpenDialog(class QFileDialog& dialog);
     bool AnswerFontDialog(class TFontChooser& dialog);
+    bool AnswerColorDialog(class QColorDialog& dialog);
     int Below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
 
     QTemporaryDir folder_;
@@ -28,4 +29,5 @@ private:
     std::mt19937 random_;
     OpenDialogAnswer openDialog_{[this](QFileDialog& dialog) { return AnswerOpenDialog(dialog); }};
     FontDialogAnswer fontDialog_{[this](TFontChooser& dialog) { return AnswerFontDialog(dialog); }};
+    ColorDialogAnswer colorDialog_{[this](QColorDialog& dialog) { return AnswerColorDialog(dialog); }};
 };

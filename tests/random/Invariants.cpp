@@ -4,6 +4,7 @@
 #include "DragDrop.h"
 #include "EventJournal.h"
 #include "UCode/Code.h"
+#include "UInspecteur/Inspecteur.h"
 #include "UOnglet/Countries.h"
 #include "UOnglet/Onglet.h"
 #include "UPrincipale/Principale.h"
@@ -12,6 +13,8 @@
 #include "UserActions.h"
 #include "Windows1252.h"
 
+#include <QDebug>
+#include <QMetaProperty>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QWindow>
@@ -69,29 +72,20 @@ QString Invariants::Broken(bool mouseAtRest)
 {
     if (!remembered_)
         Remember();
-    for (const QString& broken : {Reported(),
-                                  MessageBoxes(),
-                                  Modality(),
-                                  CodeWindow(),
-                                  Journal(),
-                                  Commands(),
-                                  StyleBoxes(),
-                                  OwnFonts(),
-                                  CodePage(),
-                                  StatusPanels(),
-                                  Arrows(),
-                                  DateSentence(),
-                                  CalendarGrid(mouseAtRest),
-                                  Clock(),
-                                  Countries(),
-                                  RadioButtons(),
-                                  DragLists(),
-                                  FramePlace(),
-                                  KeptItems(),
-                                  Focus(),
-                                  Hint(),
-                                  Drag(mouseAtRest)})
+    // Whatever the inspector changed: no crash, no warning, no unexpected
+    // box, a journal within bounds, and Rétablir puts it all back.
+    for (const QString& broken : {Reported(), MessageBoxes(), Inspector(), Journal()})
         if (!broken.isEmpty())
+            return broken;
+    // The rest is the program as its own code leaves it, which a property
+    // the inspector changed may not be until Rétablir. Each rule still runs,
+    // for what it keeps between two checks.
+    const bool edited = frmInspecteur->ChangedCount() > 0;
+    for (const QString& broken :
+         {Modality(), CodeWindow(), Commands(), StyleBoxes(), OwnFonts(), CodePage(), StatusPanels(), Arrows(),
+          DateSentence(), CalendarGrid(mouseAtRest), Clock(), Countries(), RadioButtons(), DragLists(), FramePlace(),
+          KeptItems(), Focus(), Hint(), Drag(mouseAtRest)})
+        if (!broken.isEmpty() && !edited)
             return broken;
     return {};
 }
@@ -137,6 +131,20 @@ QString Invariants::MessageBoxes()
 void Invariants::Acting(const UserAction& action)
 {
     typing_ = action.gesture == Gesture::Type;
+    // What the inspector may change during the action: the properties of
+    // the component it shows, on the row the table is on.
+    changedBefore_ = frmInspecteur->ChangedCount();
+    pickedBefore_ = frmInspecteur->isVisible() ? frmInspecteur->Picked() : nullptr;
+    valuesBefore_.clear();
+    rowBefore_.clear();
+    if (!pickedBefore_)
+        return;
+    const QMetaObject* meta = pickedBefore_->metaObject();
+    for (int i = OwnPropertyOffset(meta); i < meta->propertyCount(); ++i)
+        valuesBefore_.emplace_back(QLatin1String(meta->property(i).name()), meta->property(i).read(pickedBefore_));
+    const TValueListEditor* table = frmInspecteur->grdProprietes;
+    if (table->currentRow() >= 0)
+        rowBefore_ = table->Keys(table->currentRow());
 }
 
 // No window is ever disabled, and the one that takes input is the last modal
@@ -193,6 +201,13 @@ QString Invariants::CodeWindowOpened() const
     const QString shown = selected
                               ? QStringLiteral("%1.%2").arg(selected->component, QLatin1String(selected->eventName))
                               : QStringLiteral("nothing");
+    const QTreeWidgetItem* item = frmCode->tvEvenements->currentItem();
+    const bool handlerListed =
+        item && item->parent() && item->parent()->text(0).startsWith(QStringLiteral("Gestionnaires de "));
+    // From the inspector, its list of events opens it on the handler chosen
+    // there, among the handlers of the component.
+    if (activeBeforeCode_ == frmInspecteur && selected && handlerListed)
+        return {};
     if (const TJournalAction* latest = EventJournal().LatestUsersAction()) {
         const TJournalRun& first = latest->runs.front();
         if (!selected || selected->component != first.component ||
@@ -202,9 +217,7 @@ QString Invariants::CodeWindowOpened() const
                 .arg(shown, first.component, QLatin1String(first.eventName));
         return {};
     }
-    const QTreeWidgetItem* item = frmCode->tvEvenements->currentItem();
-    if (selected &&
-        !(item && item->parent() && item->parent()->text(0).startsWith(QStringLiteral("Gestionnaires de "))))
+    if (selected && !handlerListed)
         return QStringLiteral("code window: opened on %1 with no action of the user's yet").arg(shown);
     return {};
 }
@@ -214,6 +227,9 @@ QString Invariants::CodeWindowOpened() const
 QString Invariants::CodeWindowShown() const
 {
     TForm* beneath = frmOnglet->isVisible() ? static_cast<TForm*>(frmOnglet) : frmPrincipale;
+    // F1 in the inspector opens it over the inspector.
+    if (activeBeforeCode_ == frmInspecteur && frmCode->Owner() == frmInspecteur)
+        beneath = frmInspecteur;
     const QWindow* parent = frmCode->windowHandle()->transientParent();
     if (frmCode->Owner() != beneath || parent != beneath->windowHandle())
         return QStringLiteral("code window: owned by %1, transient for %2, above %3")
@@ -249,10 +265,12 @@ QString Invariants::Journal() const
             for (const TJournalRun& run : action.runs) {
                 if (!run.event)
                     continue;
+                // The inspector, a tool window of the window it inspects,
+                // may be inside the code window: its edits are the user's.
                 const QObject* owner = run.event->Owner();
-                while (owner && owner != frmCode)
+                while (owner && owner != frmCode && owner != frmInspecteur)
                     owner = owner->parent();
-                if (owner || run.event == &Application->OnHelp)
+                if (owner == frmCode || run.event == &Application->OnHelp)
                     return QStringLiteral("journal: a run of %1.%2").arg(run.component, QLatin1String(run.eventName));
             }
     }
@@ -486,5 +504,40 @@ QString Invariants::Hint() const
     const QString shown = frmPrincipale->stbrAide->PanelText(0);
     if (!hints.contains(shown))
         return QStringLiteral("hint: the main window's status bar reads \"%1\"").arg(shown);
+    return {};
+}
+
+// Each property the inspector changed reads, after Rétablir, as it read
+// before the inspector's first edit of it.
+QString Invariants::Inspector()
+{
+    const int changed = frmInspecteur->ChangedCount();
+    if (changed > changedBefore_) {
+        const auto before = std::find_if(valuesBefore_.begin(), valuesBefore_.end(),
+                                         [this](const auto& value) { return value.first == rowBefore_; });
+        if (!pickedBefore_ || before == valuesBefore_.end())
+            return QStringLiteral("inspector: %1 more changes, none on the row edited (%2 of %3)")
+                .arg(changed - changedBefore_)
+                .arg(rowBefore_, NameOf(pickedBefore_));
+        const bool known = std::any_of(firstValues_.begin(), firstValues_.end(), [&](const FirstValue& first) {
+            return first.component == pickedBefore_ && first.property == rowBefore_;
+        });
+        if (!known)
+            firstValues_.push_back({pickedBefore_, rowBefore_, before->second});
+    }
+    changedBefore_ = changed;
+    if (changed > 0)
+        return {};
+    for (const FirstValue& first : std::exchange(firstValues_, {})) {
+        if (!first.component)
+            continue;
+        const QVariant now = first.component->property(qPrintable(first.property));
+        if (now != first.value) {
+            QString text;
+            QDebug(&text).nospace() << now << " instead of " << first.value;
+            return QStringLiteral("inspector: after Rétablir, %1.%2 reads %3")
+                .arg(NameOf(first.component), first.property, text);
+        }
+    }
     return {};
 }

@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 #include <vector>
 
@@ -58,6 +59,7 @@ private:
     QString Drag(bool mouseAtRest) const;
     QString MessageBoxes();
     QString Reported();
+    QString Inspector();
 
     bool remembered_ = false;
     std::vector<QFont> ownFonts_;
@@ -73,4 +75,17 @@ private:
     QPointer<QWidget> activeBeforeCode_;
     bool codeShown_ = false;
     bool typing_ = false;
+    // A property as it read before the inspector's first edit of it.
+    struct FirstValue {
+        QPointer<QObject> component;
+        QString property;
+        QVariant value;
+    };
+    std::vector<FirstValue> firstValues_;
+    // Before each action: the inspector's changes, the component it shows,
+    // that component's properties and the row of the table it was on.
+    int changedBefore_ = 0;
+    QPointer<QObject> pickedBefore_;
+    std::vector<std::pair<QString, QVariant>> valuesBefore_;
+    QString rowBefore_;
 };

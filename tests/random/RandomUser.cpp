@@ -1,12 +1,18 @@
 #include "RandomUser.h"
 
 #include "UCode/Code.h"
+#include "UInspecteur/Inspecteur.h"
+#include "UOnglet/Onglet.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -111,7 +117,21 @@ UserAction RandomUser::Next()
 {
     if (TargetWindow(Target::Code))
         return InCodeWindow();
+    // Picking, the next click is mostly on the window to pick in; edits
+    // under way are mostly finished, and changes mostly put back.
+    if (frmInspecteur->Picking() && !OneIn(5))
+        return PickControl();
+    if (TargetWindow(Target::Inspector)) {
+        const TValueListEditor* table = frmInspecteur->grdProprietes;
+        const bool busy = table->Editing(table->currentRow()) || frmInspecteur->ChangedCount() > 0;
+        if (busy ? !OneIn(4) : OneIn(4))
+            return InInspector();
+    } else if (frmInspecteur->ChangedCount() > 0 && OneIn(4)) {
+        return Inspect();
+    }
     const int roll = Below(100);
+    if (roll < 2)
+        return Inspect();
     if (roll < 55)
         return PointerAction(ChooseTarget());
     if (roll < 75)
@@ -190,6 +210,129 @@ UserAction RandomUser::CloseCodeWindow()
         action.target = TargetWindow(Target::Tab) ? Target::Tab : Target::Main;
         break;
     }
+    return action;
+}
+
+// Ctrl+Shift+I, or Ctrl+Shift+C to pick at once, in the window that has
+// the keyboard.
+UserAction RandomUser::Inspect()
+{
+    UserAction action;
+    action.gesture = Gesture::Key;
+    action.key = OneIn(3) ? Qt::Key_C : Qt::Key_I;
+    action.modifiers = ctrl | shift;
+    action.answer = quint32(random_());
+    return action;
+}
+
+// While picking: a click on a control of the inspected window.
+UserAction RandomUser::PickControl()
+{
+    UserAction action;
+    action.gesture = Gesture::Click;
+    const TForm* inspected = frmInspecteur->Inspected();
+    action.target = inspected == frmOnglet ? Target::Tab : inspected == frmCode ? Target::Code : Target::Main;
+    QWidget* window = TargetWindow(action.target);
+    if (!window)  // the inspected window has gone: a click elsewhere
+        return PointerAction(ChooseTarget());
+    action.from = OneIn(8) ? PointIn(window) : PointOnControl(window);
+    action.answer = quint32(random_());
+    return action;
+}
+
+// A click on a part of a control of the inspector, in its window's coordinates.
+UserAction RandomUser::ClickInInspector(QWidget* control, const QRect& area)
+{
+    UserAction action;
+    action.gesture = Gesture::Click;
+    action.target = Target::Inspector;
+    action.answer = quint32(random_());
+    const QRect seen = QRect(control->mapTo(frmInspecteur, area.topLeft()), area.size()) & frmInspecteur->rect();
+    action.from = seen.isEmpty() ? PointIn(frmInspecteur) : Within(random_, seen);
+    return action;
+}
+
+// As a user edits properties: a row chosen, Enter, a value typed or
+// chosen, Enter; another component from the tree; Choisir, Rétablir, or
+// the inspector closed.
+UserAction RandomUser::InInspector()
+{
+    TValueListEditor* table = frmInspecteur->grdProprietes;
+    if (table->Editing(table->currentRow()) && QApplication::focusWidget() &&
+        table->isAncestorOf(QApplication::focusWidget()))
+        return InValueEditor(QApplication::focusWidget());
+    const bool tableFocused = QApplication::focusWidget() == table;
+    const int roll = Below(100);
+    if (frmInspecteur->ChangedCount() > 0 && roll < 15)
+        return ClickInInspector(frmInspecteur->btnRetablir, frmInspecteur->btnRetablir->rect());
+    if (tableFocused && table->currentRow() >= 0 && roll < 50) {
+        UserAction action;
+        action.gesture = Gesture::Key;
+        action.key = OneIn(6) ? Pick({Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_End}) : Qt::Key_Return;
+        action.answer = quint32(random_());
+        return action;
+    }
+    if (roll < 62) {
+        QTreeWidget* tree = frmInspecteur->tvComposants;
+        QList<QRect> rows;
+        for (QTreeWidgetItemIterator item(tree); *item; ++item)
+            if (const QRect row = tree->visualItemRect(*item) & tree->viewport()->rect(); !row.isEmpty())
+                rows << row;
+        if (!rows.isEmpty())
+            return ClickInInspector(tree->viewport(), rows[Below(int(rows.size()))]);
+    }
+    if (roll < 66)
+        return ClickInInspector(frmInspecteur->btnChoisir, frmInspecteur->btnChoisir->rect());
+    if (roll < 70) {
+        if (OneIn(2))
+            return ClickInInspector(frmInspecteur->btnFermer, frmInspecteur->btnFermer->rect());
+        UserAction action;
+        action.gesture = Gesture::Close;
+        action.target = Target::Inspector;
+        return action;
+    }
+    // A row of the table, by its value.
+    QList<QRect> rows;
+    for (int row = 0; row < table->RowCount(); ++row)
+        if (const QRect cell = table->visualRect(table->model()->index(row, 1)) & table->viewport()->rect();
+            !cell.isEmpty())
+            rows << cell;
+    if (rows.isEmpty())
+        return ClickInInspector(table, table->rect());
+    return ClickInInspector(table->viewport(), rows[Below(int(rows.size()))]);
+}
+
+// In the editor of a value: a choice made by its first letter, a number or
+// a text typed, Enter, or Escape.
+UserAction RandomUser::InValueEditor(QWidget* editor)
+{
+    UserAction action;
+    action.answer = quint32(random_());
+    const int roll = Below(100);
+    if (roll < 8) {
+        action.gesture = Gesture::Key;
+        action.key = Qt::Key_Escape;
+        return action;
+    }
+    if (auto* choices = qobject_cast<QComboBox*>(editor); choices && choices->count() > 0) {
+        action.gesture = Gesture::Type;
+        action.text = choices->itemText(Below(choices->count())).left(1 + Below(3));
+        return action;
+    }
+    if (roll < 50) {
+        action.gesture = Gesture::Key;
+        action.key = Qt::Key_Return;
+        return action;
+    }
+    action.gesture = Gesture::Type;
+    if (qobject_cast<QAbstractSpinBox*>(editor)) {
+        // Sizes and places within a screen, now and then one out of bounds.
+        const int numbers[] = {0, 1, 2, 5, 10, 31, 100, -1, -20, 1999, 2100};
+        action.text = QString::number(OneIn(2) ? Pick(numbers) : Below(600));
+        return action;
+    }
+    action.text =
+        OneIn(2) ? QString::fromUtf16(Pick(words)) : QString(QChar(letters[Below(int(std::size(letters)) - 1)]));
     return action;
 }
 

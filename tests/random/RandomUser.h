@@ -1,9 +1,10 @@
 #pragma once
 // A user who does random but legal things: clicks and drags on whatever the
 // windows show (and on their empty parts), presses keys and shortcuts, types,
-// opens menus, closes the tab window, looks at the code behind with F1 and
-// waits now and then. The same seed and the same program give the same
-// actions.
+// opens menus, closes the tab window, looks at the code behind with F1,
+// inspects a window (picks a control, edits its properties in the table,
+// puts them back) and waits now and then. The same seed and the same
+// program give the same actions.
 
 #include "UserActions.h"
 
@@ -24,6 +25,11 @@ private:
     UserAction CloseOrReopen();
     UserAction InCodeWindow();
     UserAction CloseCodeWindow();
+    UserAction Inspect();
+    UserAction PickControl();
+    UserAction InInspector();
+    UserAction InValueEditor(QWidget* editor);
+    UserAction ClickInInspector(QWidget* control, const QRect& area);
     UserAction Resize();
     UserAction Hover();
     UserAction Pause();

@@ -1,6 +1,7 @@
 #include "Reach.h"
 
 #include "UCode/Code.h"
+#include "UInspecteur/Inspecteur.h"
 #include "UOnglet/Onglet.h"
 #include "UcdrDragDrop/cdrDragDrop.h"
 
@@ -12,6 +13,12 @@ QString Joined(const TStrings& strings)
     for (int i = 0; i < strings.Count(); ++i)
         all += strings.Get(i) + u'\n';
     return all;
+}
+
+// The component the inspector shows, "" for none.
+QString NameOfPicked()
+{
+    return frmInspecteur->Picked() ? frmInspecteur->Picked()->objectName() : QString();
 }
 
 }  // namespace
@@ -29,6 +36,9 @@ Reach::Reach()
         {"day drawn", [f] { return f->lblJour->Caption(); }, {}},
         {"drag lists", [frame] { return Joined(frame->lsDepart->Items()); }, {}},
         {"status text", [f] { return f->StatusBar->PanelText(1); }, {}},
+        {"inspector shown", [] { return QString::number(frmInspecteur->isVisible()); }, {}},
+        {"inspected", [] { return NameOfPicked(); }, {}},
+        {"inspector's changes", [] { return QString::number(frmInspecteur->ChangedCount()); }, {}},
     };
     for (Probe& probe : probes_)
         probe.last = probe.state();

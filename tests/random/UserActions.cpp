@@ -1,6 +1,7 @@
 #include "UserActions.h"
 
 #include "UCode/Code.h"
+#include "UInspecteur/Inspecteur.h"
 #include "UOnglet/Onglet.h"
 #include "UPrincipale/Principale.h"
 
@@ -52,7 +53,7 @@ const Form forms[] = {
 };
 // clang-format on
 // In the order of Target.
-const char* const targetNames[] = {"main", "tab", "popup", "code"};
+const char* const targetNames[] = {"main", "tab", "popup", "code", "inspector"};
 const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
 const char* const buttonNames[] = {"left", "right", "middle"};
 
@@ -178,6 +179,9 @@ QWidget* TargetWindow(Target target)
         break;
     case Target::Code:
         window = frmCode;
+        break;
+    case Target::Inspector:
+        window = frmInspecteur;
         break;
     }
     return window && window->isVisible() ? window : nullptr;

@@ -29,9 +29,9 @@ enum class Gesture {
 };
 
 // The window an action is aimed at: the main window, the tab window, the
-// menu or list that pops up over them, or the code window that F1 opens.
-// Keys go where the keyboard focus is.
-enum class Target { Main, Tab, Popup, Code };
+// menu or list that pops up over them, the code window that F1 opens, or
+// the inspector that Ctrl+Shift+I opens. Keys go where the keyboard focus is.
+enum class Target { Main, Tab, Popup, Code, Inspector };
 
 struct UserAction {
     Gesture gesture = Gesture::Pause;
