@@ -16,6 +16,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 TfrmInspecteur* frmInspecteur = nullptr;
 
@@ -318,17 +319,28 @@ void TfrmInspecteur::btnCopierClick(TObject*)
     QGuiApplication::clipboard()->setText(edCode->Text());
 }
 
-// Puts back every property the inspector changed, the last change first,
-// through the same setters. Closing the inspector keeps the changes.
+// Puts back every property the inspector's edits changed, the last change
+// first, through the same setters. A value a setter refuses is said under
+// the table; the others are still put back. Closing the inspector keeps
+// the changes.
 void TfrmInspecteur::btnRetablirClick(TObject*)
 {
+    QStringList refused;
     while (!changes_.empty()) {
         const TChange change = changes_.back();
         changes_.pop_back();
-        if (change.component)
-            change.property.write(change.component, change.before);
+        if (!change.component)
+            continue;
+        const QString name = change.component->objectName() + u'.' + QLatin1String(change.property.name());
+        try {
+            if (!change.property.write(change.component, change.before))
+                refused << name;
+        } catch (const Exception& error) {
+            refused << QStringLiteral("%1 (%2)").arg(name, error.Message());
+        }
     }
-    lblRefus->SetCaption(QString());
+    lblRefus->SetCaption(refused.isEmpty() ? QString()
+                                           : QStringLiteral("Non rétabli : %1").arg(refused.join(QStringLiteral(", "))));
     Refresh();
 }
 
@@ -345,13 +357,14 @@ void TfrmInspecteur::btnFermerClick(TObject*)
 void TfrmInspecteur::SetProperty(int row, const QVariant& value)
 {
     const QMetaProperty& property = properties_[size_t(row)];
-    const QVariant before = property.read(component_);
+    const std::vector<TChange> was = ValuesNow();
     lblRefus->SetCaption(QString());
     ReportResult(edCode, [this] { return lblRefus->Caption().isEmpty() ? edCode->Text() : lblRefus->Caption(); });
     try {
         const TRunsCaused caused;
-        property.write(component_, value);
-        RememberBefore(property, before);
+        if (!property.write(component_, value))
+            throw Exception(QStringLiteral("valeur d'un autre type"));
+        RememberChangedSince(was, property);
         edCode->SetText(EquivalentLine(*component_, property, value));
         StatusBar->SetPanelText(0, CausedText(property, caused.Events()));
     } catch (const Exception& error) {
@@ -361,13 +374,39 @@ void TfrmInspecteur::SetProperty(int row, const QVariant& value)
     Refresh();
 }
 
-// The first value of each property the inspector changes, for Rétablir.
-void TfrmInspecteur::RememberBefore(const QMetaProperty& property, const QVariant& before)
+// Every property of the window's components, as it reads now.
+std::vector<TfrmInspecteur::TChange> TfrmInspecteur::ValuesNow() const
 {
-    for (const TChange& change : changes_)
-        if (change.component == component_ && change.property.propertyIndex() == property.propertyIndex())
-            return;
-    changes_.push_back({component_, property, before});
+    std::vector<TChange> values;
+    for (const QPointer<QObject>& component : components_) {
+        if (!component)
+            continue;
+        const QMetaObject* meta = component->metaObject();
+        for (int i = OwnPropertyOffset(meta); i < meta->propertyCount(); ++i)
+            values.push_back({component, meta->property(i), meta->property(i).read(component)});
+    }
+    return values;
+}
+
+// The first value of each property an edit changed, for Rétablir: the
+// edited one, and those changed with it, such as the arrow that a pressed
+// arrow raised. Those are put back first: pressing the raised arrow again
+// is what raises the pressed one.
+void TfrmInspecteur::RememberChangedSince(const std::vector<TChange>& was, const QMetaProperty& edited)
+{
+    std::vector<const TChange*> changed;
+    for (const TChange& value : was)
+        if (value.component && value.property.read(value.component) != value.before) {
+            const bool isEdited =
+                value.component == component_ && value.property.propertyIndex() == edited.propertyIndex();
+            changed.insert(isEdited ? changed.begin() : changed.end(), &value);
+        }
+    for (const TChange* value : changed)
+        if (std::none_of(changes_.begin(), changes_.end(), [value](const TChange& change) {
+                return change.component == value->component &&
+                       change.property.propertyIndex() == value->property.propertyIndex();
+            }))
+            changes_.push_back(*value);
 }
 
 // The inspector becomes the window's: transient for it, so that the window

@@ -95,7 +95,8 @@ private:
     void ShowEvents();
     void Refresh();
     void SetProperty(int row, const QVariant& value);
-    void RememberBefore(const QMetaProperty& property, const QVariant& before);
+    std::vector<TChange> ValuesNow() const;
+    void RememberChangedSince(const std::vector<TChange>& was, const QMetaProperty& edited);
     void StartPicking();
     void StopPicking();
     bool PickingEvent(QObject* watched, QEvent* event);

@@ -265,8 +265,7 @@ private slots:
             QCOMPARE(QString::fromUtf8(EventJournal().LatestUsersAction()->runs.front().component.toUtf8()),
                      QStringLiteral("grdProprietes"));
 
-            // Rétablir puts the property back; what its handlers did in
-            // passing (a label sized again) is theirs, as in code.
+            // Rétablir puts the property back, and what changed with it.
             frmInspecteur->btnRetablir->click();
             QCOMPARE(setter.read(edited), ValueIn(before, component + u'.' + property));
 
@@ -379,7 +378,7 @@ private slots:
         frmInspecteur->Inspect(frmPrincipale, menuItem);
         Enter(QStringLiteral("Action"), typed);
         QVERIFY(menuItem->Action() != command);
-        QCOMPARE(frmInspecteur->ChangedCount(), 1);
+        QVERIFY(frmInspecteur->ChangedCount() > 0);
         if (!menuItem->Action())
             QCOMPARE(menuItem->Caption(), caption);
         QTest::mouseClick(frmInspecteur->btnRetablir, Qt::LeftButton);
@@ -401,7 +400,8 @@ private slots:
             Enter(QStringLiteral("Left"), QStringLiteral("7"));
             frmInspecteur->Inspect(frmOnglet, frmOnglet->Calendar);
             Enter(QStringLiteral("Month"), QString::number(frmOnglet->Calendar->Month() % 12 + 1));
-            QCOMPARE(frmInspecteur->ChangedCount(), 4);
+            // The four edited, and what changed with them.
+            QVERIFY(frmInspecteur->ChangedCount() >= 4);
             QVERIFY(SnapshotOf(frmOnglet) != before);
             QTest::mouseClick(frmInspecteur->btnRetablir, Qt::LeftButton);
             const Snapshot after = SnapshotOf(frmOnglet);
@@ -409,6 +409,24 @@ private slots:
                                            QStringLiteral("btnMemo.Caption"), QStringLiteral("Calendar.Month")})
                 QCOMPARE(ValueIn(after, changed), ValueIn(before, changed));
             QCOMPARE(frmInspecteur->ChangedCount(), 0);
+        });
+    }
+
+    // A setter that changes another component: pressing an arrow raises
+    // the one that was down, and Rétablir puts both back.
+    void retablirPutsBackWhatChangedWithAnEdit()
+    {
+        Windows::WhileModal(frmPrincipale->actnPolice, [&] {
+            frmOnglet->SpBtnLeft->SetDown(true);
+            InspectWith(frmOnglet, nullptr);
+            frmInspecteur->Inspect(frmOnglet, frmOnglet->SpBtnRight);
+            Enter(QStringLiteral("Down"), QStringLiteral("t"));
+            QVERIFY(frmOnglet->SpBtnRight->Down());
+            QVERIFY(!frmOnglet->SpBtnLeft->Down());
+            QTest::mouseClick(frmInspecteur->btnRetablir, Qt::LeftButton);
+            QVERIFY(frmOnglet->SpBtnLeft->Down());
+            QVERIFY(!frmOnglet->SpBtnRight->Down());
+            QVERIFY(frmInspecteur->lblRefus->Caption().isEmpty());
         });
     }
 

@@ -81,6 +81,7 @@ QString Invariants::Broken(bool mouseAtRest)
     // the inspector changed may not be until Rétablir. Each rule still runs,
     // for what it keeps between two checks.
     const bool edited = frmInspecteur->ChangedCount() > 0;
+    edited_ = edited;
     for (const QString& broken :
          {Modality(), CodeWindow(), Commands(), StyleBoxes(), OwnFonts(), CodePage(), StatusPanels(), Arrows(),
           DateSentence(), CalendarGrid(mouseAtRest), Clock(), Countries(), RadioButtons(), DragLists(), FramePlace(),
@@ -303,7 +304,8 @@ QString Invariants::Arrows()
             down << arrow->objectName();
     if (down.size() > 1 || (arrowWasDown_ && down.size() != 1))
         return QStringLiteral("arrows: %1 down (%2)").arg(down.size()).arg(down.join(QStringLiteral(", ")));
-    arrowWasDown_ = arrowWasDown_ || down.size() == 1;
+    // An arrow the inspector put down is not the user's: Rétablir raises it.
+    arrowWasDown_ = arrowWasDown_ || (down.size() == 1 && !edited_);
     return {};
 }
 

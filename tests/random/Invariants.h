@@ -66,6 +66,7 @@ private:
     QPoint framePlace_;
     QElapsedTimer running_;
     bool arrowWasDown_ = false;
+    bool edited_ = false;  // a change of the inspector's is outstanding
     QStringList checkedCountries_;
     std::vector<MessageBoxRequest> boxes_;
     QStringList quitFaults_;
