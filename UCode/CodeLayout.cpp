@@ -4,6 +4,8 @@
 
 #include "Code.h"
 
+#include "program/OwnLayouts.h"
+
 #include "TextRules.h"
 
 #include <QBoxLayout>
@@ -11,33 +13,11 @@
 #include <QSplitter>
 #include <QStandardItemModel>
 
-namespace {
-
-constexpr int Margin = 8;
-constexpr int Spacing = 6;
-
-QBoxLayout* Column(QWidget* parent, int margin)
-{
-    auto* column = new QVBoxLayout(parent);
-    column->setContentsMargins(margin, margin, margin, margin);
-    column->setSpacing(Spacing);
-    return column;
-}
-
-QBoxLayout* Row()
-{
-    auto* row = new QHBoxLayout;
-    row->setSpacing(Spacing);
-    return row;
-}
-
-}  // namespace
-
 void TfrmCode::BuildLayout()
 {
     setObjectName(QStringLiteral("frmCode"));
     SetCaption(QStringLiteral("Code"));
-    QBoxLayout* window = Column(Client(), Margin);
+    QBoxLayout* window = LayoutColumn(Client(), OwnMargin);
 
     // Made in tab order: the tree, the search box, the pages, the buttons.
     lblEvenements = Make<TLabel>("lblEvenements", Client(), {0, 0, 100, 13});
@@ -52,8 +32,8 @@ void TfrmCode::BuildLayout()
     tvEvenements->OnChange = Bind<&TfrmCode::tvEvenementsChange>(this);
 
     pnCode = Make<TPanel>("pnCode", splCode, {0, 0, 704, 300});
-    QBoxLayout* code = Column(pnCode, 0);
-    QBoxLayout* search = Row();
+    QBoxLayout* code = LayoutColumn(pnCode, 0);
+    QBoxLayout* search = LayoutRow();
     lblRechercher = Make<TLabel>("lblRechercher", pnCode, {0, 0, 80, 13});
     lblRechercher->SetCaption(QStringLiteral("Rechercher :"));
     edRecherche = Make<TEdit>("edRecherche", pnCode, {0, 0, 300, 21});
@@ -105,8 +85,8 @@ void TfrmCode::BuildLayout()
                    lblMiseEnPageChemin, "lblMiseEnPageChemin", lblMiseEnPage, "lblMiseEnPage", codeMiseEnPage,
                    "codeMiseEnPage"}}) {
         made.page = pcCode->AddPage(made.name, made.caption);
-        QBoxLayout* page = Column(made.page, Spacing);
-        QBoxLayout* path = Row();
+        QBoxLayout* page = LayoutColumn(made.page, OwnSpacing);
+        QBoxLayout* path = LayoutRow();
         made.back = Make<TButton>(made.backName, made.page, {0, 0, 90, 25});
         made.back->SetCaption(QStringLiteral("◀ Précédent"));
         made.back->setAccessibleName(QStringLiteral("Précédent"));
@@ -134,7 +114,7 @@ void TfrmCode::BuildLayout()
     }
 
     pnBoutons = Make<TPanel>("pnBoutons", Client(), {0, 0, 704, 25});
-    QBoxLayout* buttons = Row();
+    QBoxLayout* buttons = LayoutRow();
     buttons->setContentsMargins(0, 0, 0, 0);
     pnBoutons->setLayout(buttons);
     btnCopier = Make<TButton>("btnCopier", pnBoutons, {0, 0, 75, 25});

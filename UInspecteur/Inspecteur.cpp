@@ -339,8 +339,8 @@ void TfrmInspecteur::btnRetablirClick(TObject*)
             refused << QStringLiteral("%1 (%2)").arg(name, error.Message());
         }
     }
-    lblRefus->SetCaption(refused.isEmpty() ? QString()
-                                           : QStringLiteral("Non rétabli : %1").arg(refused.join(QStringLiteral(", "))));
+    lblRefus->SetCaption(
+        refused.isEmpty() ? QString() : QStringLiteral("Non rétabli : %1").arg(refused.join(QStringLiteral(", "))));
     Refresh();
 }
 
@@ -420,11 +420,8 @@ void TfrmInspecteur::MoveTo(TForm* window)
     StopPicking();
     // Open, though a modal window that hid may have taken it away.
     const bool shown = open_;
-    hide();  // the window manager reads whose it is when it is shown
+    hide();  // to be shown again as the window's (showEvent)
     window_ = window;
-    window->winId();
-    winId();
-    windowHandle()->setTransientParent(window->windowHandle());
     lblFenetre->SetCaption(QStringLiteral("Fenêtre : %1").arg(ComponentText(window)));
     FillComponents();
     Pick(window);
@@ -435,13 +432,21 @@ void TfrmInspecteur::MoveTo(TForm* window)
 // Shown again beside the window once it is mapped: a window's show event
 // comes before its mapping, and mapped first, the tool window would belong
 // to a window the window manager does not know yet, and go under them all.
+// The focus stays on the user's window, or goes to the window inspected, as
+// a window manager gives it to the window a closed one belonged to.
 void TfrmInspecteur::ShowWhenMapped(TForm* window)
 {
     QTimer::singleShot(0, this, [this, window = QPointer<TForm>(window)] {
-        if (window && window == window_ && window->isVisible()) {
-            PlaceBeside(window);
-            show();
-        }
+        if (!window || window != window_ || !window->isVisible())
+            return;
+        QWidget* active = QApplication::activeWindow();
+        if (!active || active == this || BlockedByModalWindow(active))
+            active = window;
+        PlaceBeside(window);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        show();
+        setAttribute(Qt::WA_ShowWithoutActivating, false);
+        active->activateWindow();  // for a platform that activates what it shows
     });
 }
 
@@ -654,8 +659,11 @@ void TfrmInspecteur::closeEvent(QCloseEvent* event)
     TForm::closeEvent(event);
 }
 
+// Made before it is mapped: the window manager reads whose it is then.
 void TfrmInspecteur::showEvent(QShowEvent* event)
 {
+    if (window_)
+        windowHandle()->setTransientParent(window_->windowHandle());
     TForm::showEvent(event);
     refresh_->start();
 }

@@ -3,6 +3,8 @@
 
 #include "Inspecteur.h"
 
+#include "program/OwnLayouts.h"
+
 #include "Announcer.h"
 
 #include <QBoxLayout>
@@ -10,24 +12,6 @@
 #include <QTimer>
 
 namespace {
-
-constexpr int Margin = 8;
-constexpr int Spacing = 6;
-
-QBoxLayout* Column(QWidget* parent, int margin)
-{
-    auto* column = new QVBoxLayout(parent);
-    column->setContentsMargins(margin, margin, margin, margin);
-    column->setSpacing(Spacing);
-    return column;
-}
-
-QBoxLayout* Row()
-{
-    auto* row = new QHBoxLayout;
-    row->setSpacing(Spacing);
-    return row;
-}
 
 // A label that names the control below it, for the eye and for a screen reader.
 TLabel* Heading(const char* name, QWidget* parent, const QString& caption, QWidget* named)
@@ -45,15 +29,13 @@ void TfrmInspecteur::BuildLayout()
     setObjectName(QStringLiteral("frmInspecteur"));
     SetCaption(QStringLiteral("Inspecteur"));
     // The controls inside a margin, the status bar along the bottom edge.
-    QBoxLayout* outer = Column(Client(), 0);
-    auto* window = new QVBoxLayout;
-    window->setContentsMargins(Margin, Margin, Margin, Margin);
-    window->setSpacing(Spacing);
+    QBoxLayout* outer = LayoutColumn(Client(), 0);
+    QBoxLayout* window = LayoutColumn(nullptr, OwnMargin);
     outer->addLayout(window, 1);
 
     // Made in tab order: Choisir, the components, the properties, the
     // equivalent line, the events, the buttons.
-    QBoxLayout* top = Row();
+    QBoxLayout* top = LayoutRow();
     btnChoisir = Make<TButton>("btnChoisir", Client(), {0, 0, 90, 25});
     btnChoisir->SetCaption(QStringLiteral("C&hoisir"));
     btnChoisir->setToolTip(QStringLiteral("Choisir un contrôle dans la fenêtre (Ctrl+Maj+C)"));
@@ -70,7 +52,7 @@ void TfrmInspecteur::BuildLayout()
     window->addWidget(splInspecteur, 1);
 
     pnComposants = Make<TPanel>("pnComposants", splInspecteur, {0, 0, 220, 400});
-    QBoxLayout* components = Column(pnComposants, 0);
+    QBoxLayout* components = LayoutColumn(pnComposants, 0);
     tvComposants = Make<TTreeView>("tvComposants", pnComposants, {0, 0, 220, 380});
     tvComposants->setAccessibleName(QStringLiteral("Composants"));
     tvComposants->OnChange = Bind<&TfrmInspecteur::tvComposantsChange>(this);
@@ -79,7 +61,7 @@ void TfrmInspecteur::BuildLayout()
     components->addWidget(tvComposants, 1);
 
     pnDetails = Make<TPanel>("pnDetails", splInspecteur, {0, 0, 400, 400});
-    QBoxLayout* details = Column(pnDetails, 0);
+    QBoxLayout* details = LayoutColumn(pnDetails, 0);
     grdProprietes = Make<TValueListEditor>("grdProprietes", pnDetails, {0, 0, 400, 220});
     grdProprietes->SetTitles(QStringLiteral("Propriété"), QStringLiteral("Valeur"));
     grdProprietes->setAccessibleName(QStringLiteral("Propriétés"));
@@ -96,7 +78,7 @@ void TfrmInspecteur::BuildLayout()
 
     // The line of code that does the last edit: a read-only field, so that a
     // screen reader reads it as text.
-    QBoxLayout* code = Row();
+    QBoxLayout* code = LayoutRow();
     edCode = Make<TEdit>("edCode", pnDetails, {0, 0, 300, 21});
     edCode->setReadOnly(true);
     lblCode = Heading("lblCode", pnDetails, QStringLiteral("Code &équivalent :"), edCode);
@@ -120,7 +102,7 @@ void TfrmInspecteur::BuildLayout()
     splInspecteur->setStretchFactor(1, 2);
 
     pnBoutons = Make<TPanel>("pnBoutons", Client(), {0, 0, 600, 25});
-    QBoxLayout* buttons = Row();
+    QBoxLayout* buttons = LayoutRow();
     buttons->setContentsMargins(0, 0, 0, 0);
     pnBoutons->setLayout(buttons);
     btnRetablir = Make<TButton>("btnRetablir", pnBoutons, {0, 0, 75, 25});
