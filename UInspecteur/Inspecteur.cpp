@@ -247,7 +247,7 @@ void TfrmInspecteur::AddShortcuts(QWidget* keysIn, const std::function<TForm*()>
 // window itself; placed beside the window, not over it.
 void TfrmInspecteur::Inspect(TForm* window, QObject* component)
 {
-    MoveTo(window);
+    MoveTo(window, true);
     Pick(component ? component : window);
     PlaceBeside(window);
     open_ = true;
@@ -412,8 +412,9 @@ void TfrmInspecteur::RememberChangedSince(const std::vector<TChange>& was, const
 // The inspector becomes the window's: transient for it, so that the window
 // manager keeps it above, and Qt lets it take input while the window is
 // modal. Not a child window: a tool window that is a child shares its
-// parent's shortcuts, and keys typed here would act on the window.
-void TfrmInspecteur::MoveTo(TForm* window)
+// parent's shortcuts, and keys typed here would act on the window. Shown
+// again, it takes the focus back if it had it when it went.
+void TfrmInspecteur::MoveTo(TForm* window, bool takeFocus)
 {
     if (window == window_)
         return;
@@ -426,22 +427,23 @@ void TfrmInspecteur::MoveTo(TForm* window)
     FillComponents();
     Pick(window);
     if (shown)
-        ShowWhenMapped(window);
+        ShowWhenMapped(window, takeFocus);
 }
 
 // Shown again beside the window once it is mapped: a window's show event
 // comes before its mapping, and mapped first, the tool window would belong
 // to a window the window manager does not know yet, and go under them all.
-// The focus stays on the user's window, or goes to the window inspected, as
-// a window manager gives it to the window a closed one belonged to.
-void TfrmInspecteur::ShowWhenMapped(TForm* window)
+// Unless it takes the focus, the focus stays on the user's window, or goes
+// to the window inspected, as a window manager gives it to the window a
+// closed one belonged to.
+void TfrmInspecteur::ShowWhenMapped(TForm* window, bool takeFocus)
 {
-    QTimer::singleShot(0, this, [this, window = QPointer<TForm>(window)] {
+    QTimer::singleShot(0, this, [this, takeFocus, window = QPointer<TForm>(window)] {
         if (!window || window != window_ || !window->isVisible())
             return;
         QWidget* active = QApplication::activeWindow();
-        if (!active || active == this || BlockedByModalWindow(active))
-            active = window;
+        if (takeFocus || !active || active == this || BlockedByModalWindow(active))
+            active = takeFocus ? static_cast<QWidget*>(this) : window.data();
         PlaceBeside(window);
         setAttribute(Qt::WA_ShowWithoutActivating);
         show();
@@ -635,17 +637,17 @@ bool TfrmInspecteur::eventFilter(QObject* watched, QEvent* event)
     // A window shown modally takes the inspector with it, unless it was
     // opened from the inspector; when it hides, the inspector goes back.
     if (event->type() == QEvent::Show && window->isModal() && window != window_ && window->Owner() != this) {
-        followed_.push_back(window_);
-        MoveTo(window);
+        followed_.push_back({window_, QApplication::activeWindow() == this});
+        MoveTo(window, false);
     } else if (event->type() == QEvent::Hide && window == window_ && !followed_.empty()) {
-        const QPointer<TForm> back = followed_.back();
+        const TFollowed back = followed_.back();
         followed_.pop_back();
-        if (back)
-            MoveTo(back);
+        if (back.window)
+            MoveTo(back.window, back.hadFocus);
     } else if (event->type() == QEvent::Hide && window == window_) {
         hide();  // with the window, as its own windows do; still open
     } else if (event->type() == QEvent::Show && window == window_ && open_ && !isVisible()) {
-        ShowWhenMapped(window);
+        ShowWhenMapped(window, false);
     }
     return false;
 }

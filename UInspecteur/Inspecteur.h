@@ -86,8 +86,8 @@ private:
     };
 
     void AddShortcuts(QWidget* keysIn, const std::function<TForm*()>& window);
-    void MoveTo(TForm* window);
-    void ShowWhenMapped(TForm* window);
+    void MoveTo(TForm* window, bool takeFocus);
+    void ShowWhenMapped(TForm* window, bool takeFocus);
     void PlaceBeside(TForm* window);
     void FillComponents();
     void Pick(QObject* component);
@@ -104,7 +104,12 @@ private:
 
     QPointer<TForm> window_;
     QPointer<QObject> component_;
-    std::vector<QPointer<TForm>> followed_;  // the windows it left for a modal one
+    // A window it left for a modal one, and whether it had the focus then.
+    struct TFollowed {
+        QPointer<TForm> window;
+        bool hadFocus = false;
+    };
+    std::vector<TFollowed> followed_;
     std::vector<QPointer<QObject>> components_;
     std::vector<QMetaProperty> properties_;  // the rows of grdProprietes
     std::vector<const TEventBase*> events_;  // the rows of grdEvenements

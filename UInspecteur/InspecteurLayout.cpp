@@ -121,6 +121,8 @@ void TfrmInspecteur::BuildLayout()
     // equivalent line after each edit.
     StatusBar = Make<TStatusBar>("StatusBar", Client(), {0, 0, 600, 19});
     StatusBar->AddPanel(600);
+    // The layout would squeeze it to nothing: it keeps the height it is made with.
+    StatusBar->setFixedHeight(StatusBar->Height());
     outer->addWidget(StatusBar);
     AnnounceResultsOf(StatusBar);
 

@@ -177,6 +177,15 @@ private slots:
             QVERIFY(!frmInspecteur->frameGeometry().intersects(frmPrincipale->frameGeometry()));
         QVERIFY(frmInspecteur->tvComposants->topLevelItem(0)->text(0) ==
                 QStringLiteral("frmPrincipale : TfrmPrincipale"));
+        // Its status bar shows whole, along the bottom edge.
+        const QRect status = frmInspecteur->StatusBar->geometry();
+        QVERIFY2(status.height() >= frmInspecteur->StatusBar->fontMetrics().height() &&
+                     status.bottom() == frmInspecteur->Client()->rect().bottom(),
+                 qPrintable(QStringLiteral("status bar at %1,%2 %3x%4")
+                                .arg(status.x())
+                                .arg(status.y())
+                                .arg(status.width())
+                                .arg(status.height())));
         QTest::keyClick(frmInspecteur, Qt::Key_Escape);
         QVERIFY(!frmInspecteur->isVisible());
     }
