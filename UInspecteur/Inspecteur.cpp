@@ -320,11 +320,12 @@ void TfrmInspecteur::btnCopierClick(TObject*)
 }
 
 // Puts back every property the inspector's edits changed, the last change
-// first, through the same setters. A value a setter refuses is said under
-// the table; the others are still put back. Closing the inspector keeps
-// the changes.
+// first, through the same setters; the status bar says how many. A value a
+// setter refuses is said under the table; the others are still put back.
+// Closing the inspector keeps the changes.
 void TfrmInspecteur::btnRetablirClick(TObject*)
 {
+    const qsizetype changed = qsizetype(changes_.size());
     QStringList refused;
     while (!changes_.empty()) {
         const TChange change = changes_.back();
@@ -341,6 +342,10 @@ void TfrmInspecteur::btnRetablirClick(TObject*)
     }
     lblRefus->SetCaption(
         refused.isEmpty() ? QString() : QStringLiteral("Non rétabli : %1").arg(refused.join(QStringLiteral(", "))));
+    const qsizetype restored = changed - refused.size();
+    StatusBar->SetPanelText(0, changed == 0    ? QStringLiteral("Rien à rétablir.")
+                               : restored == 1 ? QStringLiteral("1 propriété rétablie.")
+                                               : QStringLiteral("%1 propriétés rétablies.").arg(restored));
     Refresh();
 }
 

@@ -436,6 +436,7 @@ private slots:
             QVERIFY(frmOnglet->SpBtnLeft->Down());
             QVERIFY(!frmOnglet->SpBtnRight->Down());
             QVERIFY(frmInspecteur->lblRefus->Caption().isEmpty());
+            QCOMPARE(frmInspecteur->StatusBar->PanelText(0), QStringLiteral("2 propriétés rétablies."));
         });
     }
 

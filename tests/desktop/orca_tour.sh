@@ -181,7 +181,10 @@ last_focus=
 press() {
     local at
     at=$(date +%H:%M:%S.%6N)
-    chord "$@"
+    local keys
+    for keys in "$@"; do
+        chord "$keys"
+    done
     settle
     last_focus=$(focused)
     printf '%s\t-- key %s -> %s\n' "$at" "$*" "${last_focus% | *}" >>"$markers"
