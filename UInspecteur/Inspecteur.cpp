@@ -12,6 +12,7 @@
 #include <QMetaEnum>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -334,6 +335,7 @@ void TfrmInspecteur::btnRetablirClick(TObject*)
             continue;
         const QString name = change.component->objectName() + u'.' + QLatin1String(change.property.name());
         try {
+            const QScopedValueRollback writing(writing_, true);
             if (!change.property.write(change.component, change.before))
                 refused << name;
         } catch (const Exception& error) {
@@ -367,6 +369,7 @@ void TfrmInspecteur::SetProperty(int row, const QVariant& value)
     ReportResult(edCode, [this] { return lblRefus->Caption().isEmpty() ? edCode->Text() : lblRefus->Caption(); });
     try {
         const TRunsCaused caused;
+        const QScopedValueRollback writing(writing_, true);
         if (!property.write(component_, value))
             throw Exception(QStringLiteral("valeur d'un autre type"));
         RememberChangedSince(was, property);
@@ -649,8 +652,10 @@ bool TfrmInspecteur::eventFilter(QObject* watched, QEvent* event)
         followed_.pop_back();
         if (back.window)
             MoveTo(back.window, back.hadFocus);
-    } else if (event->type() == QEvent::Hide && window == window_) {
-        hide();  // with the window, as its own windows do; still open
+    } else if (event->type() == QEvent::Hide && window == window_ && !writing_) {
+        // With the window, as its own windows do; still open. Hidden by an
+        // edit here, the window is shown again from here.
+        hide();
     } else if (event->type() == QEvent::Show && window == window_ && open_ && !isVisible()) {
         ShowWhenMapped(window, false);
     }

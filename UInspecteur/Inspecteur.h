@@ -119,6 +119,7 @@ private:
     bool open_ = false;  // opened and not closed by the user since
     bool picking_ = false;
     bool pressed_ = false;  // a pick's click, until its release
+    bool writing_ = false;  // an edit or Rétablir is calling a setter
 };
 
 extern TfrmInspecteur* frmInspecteur;

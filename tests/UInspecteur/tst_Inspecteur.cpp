@@ -440,6 +440,19 @@ private slots:
         });
     }
 
+    // The inspected window hidden through its Visible row: the inspector
+    // stays, so that Rétablir can show it again.
+    void aWindowHiddenFromTheInspectorIsShownAgainFromIt()
+    {
+        InspectWith(frmPrincipale, nullptr);
+        Enter(QStringLiteral("Visible"), QStringLiteral("f"));
+        QVERIFY(!frmPrincipale->isVisible());
+        QVERIFY(frmInspecteur->isVisible());
+        QTest::mouseClick(frmInspecteur->btnRetablir, Qt::LeftButton);
+        QVERIFY(frmPrincipale->isVisible());
+        QVERIFY(frmInspecteur->isVisible());
+    }
+
     // While picking, a click picks the control under it and runs nothing;
     // Escape ends picking and changes nothing. Over the modal tab window.
     void pickingRunsNoHandler()

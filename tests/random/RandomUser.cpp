@@ -121,6 +121,10 @@ UserAction RandomUser::Next()
     // under way are mostly finished, and changes mostly put back.
     if (frmInspecteur->Picking() && !OneIn(5))
         return PickControl();
+    // The main window hidden through the inspector: the inspector is where
+    // the user shows it again; with nothing shown, the user can only wait.
+    if (!TargetWindow(Target::Main) && !TargetWindow(Target::Tab))
+        return TargetWindow(Target::Inspector) ? InInspector() : Pause();
     if (TargetWindow(Target::Inspector)) {
         const TValueListEditor* table = frmInspecteur->grdProprietes;
         const bool busy = table->Editing(table->currentRow()) || frmInspecteur->ChangedCount() > 0;
@@ -283,7 +287,7 @@ UserAction RandomUser::InInspector()
     }
     if (roll < 66)
         return ClickInInspector(frmInspecteur->btnChoisir, frmInspecteur->btnChoisir->rect());
-    if (roll < 70) {
+    if (roll < 70 && TargetWindow(Target::Main)) {  // the inspector left open while it alone shows
         if (OneIn(2))
             return ClickInInspector(frmInspecteur->btnFermer, frmInspecteur->btnFermer->rect());
         UserAction action;
@@ -371,7 +375,7 @@ Target RandomUser::ChooseTarget()
         return Target::Popup;
     if (TargetWindow(Target::Code) && !OneIn(8))
         return Target::Code;
-    if (TargetWindow(Target::Tab) && !OneIn(8))
+    if (TargetWindow(Target::Tab) && (!OneIn(8) || !TargetWindow(Target::Main)))
         return Target::Tab;
     return Target::Main;
 }
