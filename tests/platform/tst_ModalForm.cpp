@@ -74,6 +74,18 @@ private slots:
         QCOMPARE(clicks, 1);
     }
 
+    // Hidden from code, a modal window ends its loop as a close does, and
+    // the other windows take input again.
+    void aModalWindowHiddenFromCodeEndsItsLoop()
+    {
+        std::unique_ptr<TfrmSmall> owner(NewSmallForm()), modal(NewSmallForm());
+        owner->show();
+        QTimer::singleShot(0, modal.get(), [&] { modal->SetVisible(false); });
+        QCOMPARE(modal->ShowModal(), int(mrCancel));
+        QVERIFY(!modal->isVisible());
+        QVERIFY(!BlockedByModalWindow(owner.get()));
+    }
+
     // A close request that does not use the pointer may come while a menu
     // of the modal window is open: the menu goes, the owner is active again.
     void closingWithItsMenuOpenGivesTheActivationBack()
