@@ -38,10 +38,17 @@ public:
         if (prop.EditStyle == esPickList) {
             auto* choices = new QComboBox(parent);
             choices->addItems(prop.PickList);
-            // A choice is entered as it is made, as in a menu.
+            // A choice is entered as it is made, as in a menu; once. Keys
+            // typed before the closed editor is gone choose nothing more,
+            // and a table filled again as the choice was entered has closed
+            // it already.
             connect(choices, &QComboBox::activated, this, [this, choices] {
-                emit const_cast<TValueEditorDelegate*>(this)->commitData(choices);
-                emit const_cast<TValueEditorDelegate*>(this)->closeEditor(choices);
+                auto* delegate = const_cast<TValueEditorDelegate*>(this);
+                if (!table_->EditorOpen(choices))
+                    return;
+                emit delegate->commitData(choices);
+                if (table_->EditorOpen(choices))
+                    emit delegate->closeEditor(choices);
             });
             return choices;
         }
@@ -107,6 +114,11 @@ TValueListEditor::TValueListEditor(QWidget* parent) : QTableWidget(0, 2, parent)
 void TValueListEditor::SetTitles(const QString& keyTitle, const QString& valueTitle)
 {
     setHorizontalHeaderLabels({keyTitle, valueTitle});
+}
+
+bool TValueListEditor::EditorOpen(const QWidget* editor) const
+{
+    return editor_ == editor && state() == QAbstractItemView::EditingState;
 }
 
 void TValueListEditor::Clear()

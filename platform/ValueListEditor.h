@@ -75,6 +75,8 @@ private:
     friend class TValueEditorDelegate;
     // Called by the editor as the user commits a value.
     void Validate(int row, const QVariant& value);
+    // Whether the editor is the one open now, not one closed already.
+    bool EditorOpen(const QWidget* editor) const;
 
     std::vector<TItemProp> props_;
     QVariant edited_;
