@@ -11,10 +11,12 @@
 #include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
 #include <QStack>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 
@@ -77,6 +79,16 @@ void TForm::SetBounds(int left, int top, int clientWidth, int clientHeight)
     move(left, top);
     clientSize_ = {clientWidth, clientHeight};
     Realign();
+}
+
+void TForm::SetWidth(int width)
+{
+    TControlProperties::SetWidth(std::min(width, screen()->virtualSize().width()));
+}
+
+void TForm::SetHeight(int height)
+{
+    TControlProperties::SetHeight(std::min(height, screen()->virtualSize().height()));
 }
 
 void TForm::SetMenu(QMenuBar* menu)

@@ -11,8 +11,11 @@
 
 #include <QCursor>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <limits>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace {
@@ -84,6 +87,22 @@ private slots:
         QCOMPARE(modal->ShowModal(), int(mrCancel));
         QVERIFY(!modal->isVisible());
         QVERIFY(!BlockedByModalWindow(owner.get()));
+    }
+
+    // A window made larger than the desktop from code is as large as the
+    // desktop, as the window system bounds it, and is drawn without a warning.
+    void aWindowIsNoLargerThanTheDesktop()
+    {
+        std::unique_ptr<TfrmSmall> form(NewSmallForm());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QSize desktop = form->screen()->virtualSize();
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support)")));
+        form->SetHeight(32224510);
+        form->SetWidth(std::numeric_limits<int>::max());
+        QCOMPARE(form->Height(), desktop.height());
+        QCOMPARE(form->Width(), desktop.width());
+        form->repaint();
     }
 
     // A close request that does not use the pointer may come while a menu
