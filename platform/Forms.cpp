@@ -206,16 +206,6 @@ void TForm::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-// A modal window hidden from code, as SetVisible(false) does, ends its loop
-// as a close does: a loop left running for a window no one sees would
-// block every other window. Minimized, it is still the modal one.
-void TForm::hideEvent(QHideEvent* event)
-{
-    if (modalLoop_ && !event->spontaneous())
-        SetModalResult(mrCancel);
-    QWidget::hideEvent(event);
-}
-
 // Opens PopupMenu there, if the window has one.
 void TForm::PopupAt(QPoint globalPosition)
 {

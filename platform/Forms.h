@@ -95,7 +95,6 @@ protected:
     // *Layout.cpp file.
     virtual void BuildLayout() = 0;
     void closeEvent(QCloseEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

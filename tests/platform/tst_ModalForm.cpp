@@ -77,18 +77,6 @@ private slots:
         QCOMPARE(clicks, 1);
     }
 
-    // Hidden from code, a modal window ends its loop as a close does, and
-    // the other windows take input again.
-    void aModalWindowHiddenFromCodeEndsItsLoop()
-    {
-        std::unique_ptr<TfrmSmall> owner(NewSmallForm()), modal(NewSmallForm());
-        owner->show();
-        QTimer::singleShot(0, modal.get(), [&] { modal->SetVisible(false); });
-        QCOMPARE(modal->ShowModal(), int(mrCancel));
-        QVERIFY(!modal->isVisible());
-        QVERIFY(!BlockedByModalWindow(owner.get()));
-    }
-
     // A window made larger than the desktop from code is as large as the
     // desktop, as the window system bounds it, and is drawn without a warning.
     void aWindowIsNoLargerThanTheDesktop()

@@ -120,11 +120,12 @@ void ProgramSession::StartNextAction()
 }
 
 // The modal windows are closed first, the innermost first, so that the
-// modal loops the run may be in end before the run's own loop does.
+// modal loops the run may be in end before the run's own loop does; a modal
+// window the inspector hid is still in its loop.
 void ProgramSession::Finish()
 {
     for (TForm* modal : std::initializer_list<TForm*>{frmCode, frmOnglet})
-        if (modal->isVisible()) {
+        if (modal->isVisible() || modal->isModal()) {
             Schedule(0);
             modal->close();
             return;
