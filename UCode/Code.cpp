@@ -148,11 +148,12 @@ void TfrmCode::FillSearch()
 
 // F1 in another window of the program: the journal as it stands, opened on
 // the first run of the user's latest action, or else on the focused
-// control's first handler. The program's own runs are never chosen.
+// control's first handler. The program's own runs are never chosen. Already
+// open, as under the inspector of the code window itself, it stays as it is.
 void TfrmCode::ApplicationHelp(TObject* Sender)
 {
     auto* window = dynamic_cast<TForm*>(Sender);
-    if (!window || window == this)
+    if (!window || window == this || isVisible())
         return;
     ShowJournal(BoundEvents(NamedControlOf(window->focusWidget())));
     OpenOver(window);

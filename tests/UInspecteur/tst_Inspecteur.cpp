@@ -503,6 +503,11 @@ private slots:
                 QCOMPARE(frmInspecteur->Inspected(), frmCode);
                 QTest::mouseClick(frmCode->btnCopier, Qt::LeftButton);
                 QCOMPARE(frmInspecteur->Picked(), frmCode->btnCopier);
+                // F1 in that inspector leaves the open code window as it is.
+                MessageBoxRecorder boxes;
+                Activate(frmInspecteur);
+                QTest::keyClick(frmInspecteur, Qt::Key_F1);
+                QVERIFY(boxes.boxes.empty());
                 QTest::keyClick(frmCode, Qt::Key_Escape);
             });
         QVERIFY(shown);

@@ -119,10 +119,18 @@ QString Invariants::Reported()
 QString Invariants::MessageBoxes()
 {
     const std::vector<MessageBoxRequest> boxes = std::exchange(boxes_, {});
+    const TForm* const modals[] = {frmOnglet, frmCode};
     for (const MessageBoxRequest& box : boxes) {
         const bool frameMessage =
             box.icon == QMessageBox::NoIcon && box.text == QStringLiteral("J'ai été créé à l'exécution");
-        const bool error = box.icon == QMessageBox::Critical && ExpectedError(box.text);
+        // A modal window the inspector hid is still in its loop: showing it
+        // modally again is refused, as in code.
+        const bool hiddenModal = std::any_of(std::begin(modals), std::end(modals), [](const TForm* modal) {
+            return modal->isModal() && !modal->isVisible();
+        });
+        const bool refusedModal =
+            hiddenModal && box.text == QStringLiteral("Impossible de rendre modale une fenêtre visible.");
+        const bool error = box.icon == QMessageBox::Critical && (ExpectedError(box.text) || refusedModal);
         if (box.caption != Application->Title() || !(frameMessage || error))
             return QStringLiteral("message box: unexpected box \"%1\" captioned \"%2\"").arg(box.text, box.caption);
     }
