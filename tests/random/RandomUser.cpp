@@ -115,16 +115,24 @@ int RandomUser::Below(int bound)
 
 UserAction RandomUser::Next()
 {
+    // The main window hidden through the inspector: the code window closed
+    // first, the inspector is where the user shows it again; with nothing
+    // shown, the user can only wait.
+    if (!TargetWindow(Target::Main) && !TargetWindow(Target::Tab)) {
+        if (TargetWindow(Target::Code)) {
+            UserAction escape;
+            escape.gesture = Gesture::Key;
+            escape.key = Qt::Key_Escape;
+            return escape;
+        }
+        return TargetWindow(Target::Inspector) ? InInspector() : Pause();
+    }
     if (TargetWindow(Target::Code))
         return InCodeWindow();
     // Picking, the next click is mostly on the window to pick in; edits
     // under way are mostly finished, and changes mostly put back.
     if (frmInspecteur->Picking() && !OneIn(5))
         return PickControl();
-    // The main window hidden through the inspector: the inspector is where
-    // the user shows it again; with nothing shown, the user can only wait.
-    if (!TargetWindow(Target::Main) && !TargetWindow(Target::Tab))
-        return TargetWindow(Target::Inspector) ? InInspector() : Pause();
     if (TargetWindow(Target::Inspector)) {
         const TValueListEditor* table = frmInspecteur->grdProprietes;
         const bool busy = table->Editing(table->currentRow()) || frmInspecteur->ChangedCount() > 0;
