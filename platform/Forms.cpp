@@ -81,16 +81,6 @@ void TForm::SetBounds(int left, int top, int clientWidth, int clientHeight)
     Realign();
 }
 
-void TForm::SetWidth(int width)
-{
-    TControlProperties::SetWidth(std::min(width, screen()->virtualSize().width()));
-}
-
-void TForm::SetHeight(int height)
-{
-    TControlProperties::SetHeight(std::min(height, screen()->virtualSize().height()));
-}
-
 void TForm::SetMenu(QMenuBar* menu)
 {
     menu_ = menu;

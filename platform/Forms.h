@@ -49,11 +49,6 @@ public:
     // The area below the menu bar where the layout places the controls.
     QWidget* Client() const { return client_; }
 
-    // A window no larger than the desktop, as the window system bounds it:
-    // larger, it could not be drawn.
-    void SetWidth(int width);
-    void SetHeight(int height);
-
     // The title bar's text.
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }

@@ -7,8 +7,10 @@
 
 #include "Fonts.h"
 
+#include <QScreen>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 
 // Declares the property Name of type Type, read by Name() and written by
 // SetName(). The one place that spells Q_PROPERTY: a style check holds it.
@@ -38,10 +40,12 @@ public:
     void SetLeft(int left) { Self().move(left, Self().y()); }
     int Top() const { return Self().y(); }
     void SetTop(int top) { Self().move(Self().x(), top); }
+    // No larger than the desktop, as the window system bounds a window:
+    // larger, a control could not be drawn in any time a user would wait.
     int Width() const { return Self().width(); }
-    void SetWidth(int width) { Self().resize(width, Self().height()); }
+    void SetWidth(int width) { Self().resize(std::min(width, Desktop().width()), Self().height()); }
     int Height() const { return Self().height(); }
-    void SetHeight(int height) { Self().resize(Self().width(), height); }
+    void SetHeight(int height) { Self().resize(Self().width(), std::min(height, Desktop().height())); }
 
     // The control's own flag: a control in a disabled parent can't be used,
     // but stays Enabled.
@@ -60,6 +64,7 @@ public:
     void SetFont(const TFont& font) { SetFontOf(&Self(), font); }
 
 private:
+    QSize Desktop() const { return Self().screen()->virtualSize(); }
     Control& Self() { return static_cast<Control&>(*this); }
     const Control& Self() const { return static_cast<const Control&>(*this); }
 

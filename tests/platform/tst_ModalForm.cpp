@@ -77,8 +77,9 @@ private slots:
         QCOMPARE(clicks, 1);
     }
 
-    // A window made larger than the desktop from code is as large as the
-    // desktop, as the window system bounds it, and is drawn without a warning.
+    // A window or a control made larger than the desktop from code is as
+    // large as the desktop, as the window system bounds a window, and is
+    // drawn without a warning.
     void aWindowIsNoLargerThanTheDesktop()
     {
         std::unique_ptr<TfrmSmall> form(NewSmallForm());
@@ -90,6 +91,11 @@ private slots:
         form->SetWidth(std::numeric_limits<int>::max());
         QCOMPARE(form->Height(), desktop.height());
         QCOMPARE(form->Width(), desktop.width());
+        form->repaint();
+
+        // A control too: a button as tall is drawn at once.
+        form->button->SetHeight(16777215);
+        QCOMPARE(form->button->Height(), desktop.height());
         form->repaint();
     }
 
