@@ -140,6 +140,14 @@ QString Invariants::MessageBoxes()
 void Invariants::Acting(const UserAction& action)
 {
     typing_ = action.gesture == Gesture::Type;
+    // A window the user resizes lays its controls out anew: their bounds
+    // are then the window's, and Rétablir cannot be held to the old ones.
+    if (action.gesture == Gesture::Resize)
+        std::erase_if(firstValues_, [](const FirstValue& first) {
+            static const QStringList bounds{QStringLiteral("Left"), QStringLiteral("Top"), QStringLiteral("Width"),
+                                            QStringLiteral("Height")};
+            return bounds.contains(first.property);
+        });
     // What the inspector may change during the action: the properties of
     // the component it shows, on the row the table is on.
     changedBefore_ = frmInspecteur->ChangedCount();
@@ -246,7 +254,6 @@ QString Invariants::CodeWindowShown() const
     const TfrmCode::TListedHandler* selected = frmCode->SelectedHandler();
     if (!selected)
         return {};
-    const QString& name = selected->handler;
     // The function's first line, after the comment that says what it does.
     QString first;
     for (const QString& line : frmCode->codeGestionnaire->toPlainText().split(u'\n'))
@@ -254,6 +261,16 @@ QString Invariants::CodeWindowShown() const
             first = line;
             break;
         }
+    // Followed from the handler, by a name or the search box, the page
+    // shows the last step of its path: "btnMemoClick › TStrings::Add".
+    const QStringList path = frmCode->lblGestionnaireChemin->Caption().split(QStringLiteral(" › "));
+    if (path.size() > 1) {
+        const QString step = path.back().section(QStringLiteral("::"), -1);
+        if (!first.contains(step))
+            return QStringLiteral("code window: %1 followed, shows \"%2\"").arg(path.back(), first);
+        return {};
+    }
+    const QString& name = selected->handler;
     if (name.isEmpty() ? !first.isEmpty() : !first.contains(name + u'('))
         return QStringLiteral("code window: %1 selected, shows \"%2\"").arg(name, first);
     return {};
