@@ -420,9 +420,11 @@ QWidget* InputDevice::ReceivingWindow(const InputEvent& event) const
 
 // The headless platform may leave no window with the focus after a menu has
 // closed, where a window manager keeps the window that opened it active.
+// It may also leave the focus on a window hidden since, which a window
+// manager never gives keys to.
 QWindow* KeyboardWindow()
 {
-    if (QWindow* window = QGuiApplication::focusWindow())
+    if (QWindow* window = QGuiApplication::focusWindow(); window && window->isVisible())
         return window;
     if (QWidget* active = QApplication::activeWindow())
         return active->windowHandle();
