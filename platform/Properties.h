@@ -40,12 +40,13 @@ public:
     void SetLeft(int left) { Self().move(left, Self().y()); }
     int Top() const { return Self().y(); }
     void SetTop(int top) { Self().move(Self().x(), top); }
-    // No larger than the desktop, as the window system bounds a window:
-    // larger, a control could not be drawn in any time a user would wait.
+    // No larger than the desktop, or than its window where the user made
+    // that larger: larger still, a control could not be drawn in any time a
+    // user would wait.
     int Width() const { return Self().width(); }
-    void SetWidth(int width) { Self().resize(std::min(width, Desktop().width()), Self().height()); }
+    void SetWidth(int width) { Self().resize(std::min(width, Room().width()), Self().height()); }
     int Height() const { return Self().height(); }
-    void SetHeight(int height) { Self().resize(Self().width(), std::min(height, Desktop().height())); }
+    void SetHeight(int height) { Self().resize(Self().width(), std::min(height, Room().height())); }
 
     // The control's own flag: a control in a disabled parent can't be used,
     // but stays Enabled.
@@ -64,7 +65,7 @@ public:
     void SetFont(const TFont& font) { SetFontOf(&Self(), font); }
 
 private:
-    QSize Desktop() const { return Self().screen()->virtualSize(); }
+    QSize Room() const { return Self().screen()->virtualSize().expandedTo(Self().window()->size()); }
     Control& Self() { return static_cast<Control&>(*this); }
     const Control& Self() const { return static_cast<const Control&>(*this); }
 

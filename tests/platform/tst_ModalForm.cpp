@@ -97,6 +97,11 @@ private slots:
         form->button->SetHeight(16777215);
         QCOMPARE(form->button->Height(), desktop.height());
         form->repaint();
+
+        // In a window the user stretched past the desktop, as wide as that.
+        form->resize(desktop.width() + 40, form->height());
+        form->button->SetWidth(desktop.width() + 40);
+        QCOMPARE(form->button->Width(), desktop.width() + 40);
     }
 
     // A close request that does not use the pointer may come while a menu
