@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Accessibility.h"
+#include "ColourScheme.h"
 #include "Controls.h"
 #include "Dialogs.h"
 #include "Dispatch.h"
@@ -107,6 +108,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(BeforeToolkitS
     KeepSettingsOffDisk();
     CacheNoStyleImages();
     setStyle(new ApplicationStyle);
+    // Dark when the desktop prefers dark, asked without waiting for the answer.
+    new TDesktopColours(this);
     InstallLayerAccessibility();
     // The toolkit's own texts (buttons of message boxes, dialogs) in French.
     if (toolkitFrench_.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -92,17 +92,32 @@ TCalendar::TCalendar(QWidget* parent) : QTableWidget(TMonthGrid::Rows, TMonthGri
         for (int column = 0; column < TMonthGrid::Columns; ++column) {
             auto* cell = new QTableWidgetItem;
             cell->setTextAlignment(Qt::AlignCenter);
-            if (row == 0) {
+            if (row == 0)
                 cell->setFlags(Qt::ItemIsEnabled);
-                cell->setBackground(palette().button());
-                cell->setForeground(palette().buttonText());
-            }
             setItem(row, column, cell);
         }
     }
+    ColourHeadings();
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected) { ChooseFromSelection(selected); });
     UpdateCalendar();
+}
+
+// The days' names stand on buttons' colours, which follow the palette: a
+// desktop that turns dark turns them dark too.
+void TCalendar::ColourHeadings()
+{
+    for (int column = 0; column < TMonthGrid::Columns; ++column) {
+        item(0, column)->setBackground(palette().button());
+        item(0, column)->setForeground(palette().buttonText());
+    }
+}
+
+void TCalendar::changeEvent(QEvent* event)
+{
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        ColourHeadings();
 }
 
 void TCalendar::SetCalendarDate(TDateTime value)

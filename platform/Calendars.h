@@ -96,6 +96,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void ChangeDate(int year, int month, int day);
@@ -103,6 +104,7 @@ private:
     void ChangeYear(int years);
     void UpdateCalendar();
     void FitCells();
+    void ColourHeadings();
 
     QPoint CellAt(QPoint position) const;
     void ShowSelection(QPoint cell);

@@ -12,7 +12,6 @@
 #include <QTextBlock>
 #include <QToolTip>
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -36,20 +35,14 @@ QColor OnBase(const QPalette& palette, QPalette::ColorRole role)
 // background; the text colour itself when nothing short of it does.
 QColor Readable(const QColor& hue, const QColor& text, std::initializer_list<QColor> backgrounds)
 {
-    constexpr double minimumContrast = 4.5;
     for (int tenths = 0; tenths < 10; ++tenths) {
         const QColor colour = Mix(hue, text, tenths / 10.0f);
-        if (std::all_of(backgrounds.begin(), backgrounds.end(),
-                        [&](const QColor& background) { return ContrastRatio(colour, background) >= minimumContrast; }))
+        if (std::all_of(backgrounds.begin(), backgrounds.end(), [&](const QColor& background) {
+                return ContrastRatio(colour, background) >= MinimumTextContrast;
+            }))
             return colour;
     }
     return text;
-}
-
-double RelativeLuminance(const QColor& colour)
-{
-    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
 }
 
 // clang-format off
@@ -85,13 +78,6 @@ const QRegularExpression& Tokens()
 }
 
 }  // namespace
-
-double ContrastRatio(const QColor& a, const QColor& b)
-{
-    const double la = RelativeLuminance(a);
-    const double lb = RelativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 TCodeColours CodeColours(const QPalette& palette)
 {

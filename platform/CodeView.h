@@ -6,6 +6,7 @@
 // selects, so a screen reader reads it as read-only text; its accessible name
 // is the user's to set.
 
+#include "ColourScheme.h"
 #include "Events.h"
 #include "Properties.h"
 
@@ -27,10 +28,6 @@ struct TCodeColours {
     QColor markedLine;
 };
 TCodeColours CodeColours(const QPalette& palette);
-
-// WCAG's contrast ratio of two opaque colours, from 1 (same luminance) to 21
-// (black on white).
-double ContrastRatio(const QColor& a, const QColor& b);
 
 // A name in the code. One that can be followed is underlined while Ctrl is
 // held over it; every one tells its hint when the pointer rests on it.

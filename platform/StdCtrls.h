@@ -57,7 +57,10 @@ protected:
 
 private:
     void FitText();
+    void KeepTextReadable();
     bool autoSize_ = true;
+    QColor ownColour_;     // none: the parent's shows through
+    QColor readableText_;  // the text colour set for the own colour, if any
 };
 
 // A container with no frame, for a layout's controls.

@@ -643,6 +643,69 @@ def check_inspector_window(program):
         tablorama.quit()
 
 
+def mean_brightness(rect):
+    """The mean of the pixels' channels in rect, from 0 (black) to 1 (white)."""
+    pixels = settled_capture(rect)
+    return sum(pixels) / (len(pixels) * 255)
+
+
+def dark(window):
+    """Whether most of the window's client area is dark, and how bright it is."""
+    brightness = mean_brightness(client_rect(window))
+    return brightness < 0.4, brightness
+
+
+class FakePortal:
+    """The desktop's portal, publishing the colour scheme given."""
+
+    def __init__(self, scheme):
+        script = __file__.replace("desktop.py", "fake_portal.py")
+        self.process = subprocess.Popen([sys.executable, "-B", script, str(scheme)], stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, text=True)
+        if self.process.stdout.readline().strip() != "ready":
+            self.__exit__()
+            raise CheckFailed("the fake portal did not start")
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.process.kill()
+        self.process.wait()
+
+    def set(self, scheme):
+        self.process.stdin.write(f"{scheme}\n")
+        self.process.stdin.flush()
+
+
+def check_dark_scheme(program):
+    """With a desktop that prefers dark, every window is dark from the start;
+    back to no preference, they are light again, at once."""
+    with FakePortal(1) as portal, Program(program) as tablorama:
+        windows = {MAIN_TITLE: tablorama.main}
+        wait_until("the main window dark", lambda: dark(tablorama.main)[0])
+        windows[TAB_TITLE] = tablorama.open_tab_window()
+        windows[CODE_TITLE] = tablorama.open_code_window()
+        for title, window in windows.items():
+            is_dark, brightness = dark(window)
+            saw(f"{title} with the desktop preferring dark: brightness {brightness:.2f}")
+            expect(is_dark, f"{title} is not dark while the desktop prefers dark")
+        portal.set(0)
+        for title, window in windows.items():
+            wait_until(f"{title} light again", lambda: not dark(window)[0])
+            saw(f"{title} after the change to no preference: brightness {dark(window)[1]:.2f}")
+        tablorama.quit()
+
+
+def check_no_portal(program):
+    """Without a portal, the program starts and stays light."""
+    with Program(program) as tablorama:
+        is_dark, brightness = dark(tablorama.main)
+        saw(f"main window without a portal: brightness {brightness:.2f}")
+        expect(not is_dark, "the main window is dark with no portal")
+        tablorama.quit()
+
+
 WINDOW_MANAGER_CHECKS = {
     "transient": check_transient,
     "stacking": check_stacking,
@@ -651,6 +714,8 @@ WINDOW_MANAGER_CHECKS = {
     "reactivation": check_reactivation,
     "code_window": check_code_window,
     "inspector_window": check_inspector_window,
+    "dark_scheme": check_dark_scheme,
+    "no_portal": check_no_portal,
 }
 
 
