@@ -277,3 +277,25 @@ keys ctrl+q
 code=0
 wait "$pid" || code=$?
 [ "$code" -eq 0 ] || fail "the program ended with $code"
+
+# The same program on a desktop that prefers dark: a portal of the test
+# tier's own publishes the preference on this session's bus. The date page
+# shows the white band, whose text stays dark.
+exec {portal_in}> >(exec /usr/bin/python3 -B "$here/../tests/desktop/fake_portal.py" 1 >/dev/null)
+portal=$!
+sleep 1
+"$program" &
+pid=$!
+main=$(window_titled Tablorama)
+keys ctrl+g
+tab=$(window_titled frmOnglet)
+keys alt+d
+shot "$tab" tab-dark
+keys alt+F4
+until_closed "$tab"
+keys ctrl+q
+code=0
+wait "$pid" || code=$?
+exec {portal_in}>&-
+kill "$portal" 2>/dev/null || true
+[ "$code" -eq 0 ] || fail "the program ended with $code"
