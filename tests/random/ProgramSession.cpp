@@ -5,6 +5,8 @@
 #include "UPrincipale/Principale.h"
 #include "program/ProgramForms.h"
 
+#include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -16,6 +18,16 @@ QtMessageHandler previousHandler = nullptr;
 bool PlatformLimit(const QString& message)
 {
     return message.startsWith(QLatin1String("This plugin does not support"));
+}
+
+// A button's shortcut clicks it a moment later, as Qt shows the press: the
+// button is down meanwhile, with no mouse button held.
+bool ShortcutClickPending()
+{
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* button = qobject_cast<QPushButton*>(widget); button && button->isDown() && button->isVisible())
+            return true;
+    return false;
 }
 }  // namespace
 
@@ -98,6 +110,13 @@ void ProgramSession::Step()
         Schedule(0);
         return;
     }
+    // A user's next key comes after that click, not before it. A button
+    // left down otherwise (its menu open) is waited for no longer than that.
+    if (device_.AtRest() && ShortcutClickPending() && ++clickWaits_ <= 30) {
+        Schedule(10);
+        return;
+    }
+    clickWaits_ = 0;
     settled_ = false;
     StartNextAction();
 }

@@ -50,6 +50,7 @@ private:
     InputDevice device_;
     std::deque<InputEvent> pending_;
     bool settled_ = false;
+    int clickWaits_ = 0;  // turns waited for a shortcut's click, at most 30
     bool finishing_ = false;
     NextAction next_;
     Announce announce_;
